@@ -1,0 +1,51 @@
+#include "platform/ambiente.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+// The substitute hangs on the application object, the one thing that the program and the control
+// libraries have in common: each has its own copy of this file.
+constexpr char propriedadeDoSubstituto[] = "ambiente";
+
+QMessageBox::Icon iconeDoQt(Icone icone)
+{
+    if (icone == Icone::Informacao)
+        return QMessageBox::Information;
+    return icone == Icone::Exclamacao ? QMessageBox::Warning : QMessageBox::Critical;
+}
+
+} // namespace
+
+void Ambiente::mensagem(QWidget* pai, Icone icone, const QString& titulo, const QString& texto)
+{
+    QMessageBox caixa(iconeDoQt(icone), titulo, texto, QMessageBox::Ok, pai ? pai->window() : nullptr);
+    caixa.setTextFormat(Qt::PlainText);
+    caixa.exec();
+}
+
+QString Ambiente::escolheArquivo(QWidget* pai, const QString& pasta, const QString& filtros)
+{
+    return QFileDialog::getOpenFileName(pai ? pai->window() : nullptr, {}, pasta, filtros);
+}
+
+bool Ambiente::abre(const QString& arquivo)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+}
+
+Ambiente& Ambiente::atual()
+{
+    static Ambiente real;
+    void* substituto = QCoreApplication::instance()->property(propriedadeDoSubstituto).value<void*>();
+    return substituto ? *static_cast<Ambiente*>(substituto) : real;
+}
+
+void Ambiente::substitui(Ambiente* outro)
+{
+    QCoreApplication::instance()->setProperty(propriedadeDoSubstituto, QVariant::fromValue<void*>(outro));
+}

@@ -1,0 +1,55 @@
+#include "platform/texto_sql.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace {
+
+QString semCaixa(const void* utf8, int bytes)
+{
+    return QString::fromUtf8(static_cast<const char*>(utf8), bytes).toCaseFolded();
+}
+
+QString semAcentos(const QString& texto)
+{
+    return texto.normalized(QString::NormalizationForm_D).removeIf([](QChar c) { return c.isMark(); });
+}
+
+/// Accents only break ties, so that Água sorts before Bomba.
+int compara(void*, int bytesDeA, const void* utf8DeA, int bytesDeB, const void* utf8DeB)
+{
+    const QString a = semCaixa(utf8DeA, bytesDeA);
+    const QString b = semCaixa(utf8DeB, bytesDeB);
+    const int ordem = semAcentos(a).compare(semAcentos(b));
+    return ordem != 0 ? ordem : a.compare(b);
+}
+
+/// Folds both sides and leaves the wildcards to SQLite.
+void like(sqlite3_context* contexto, int, sqlite3_value** argumentos)
+{
+    const unsigned char* padrao = sqlite3_value_text(argumentos[0]);
+    const unsigned char* texto = sqlite3_value_text(argumentos[1]);
+    if (padrao && texto) {
+        const int diferenca =
+            sqlite3_strlike(qUtf8Printable(semCaixa(padrao, -1)), qUtf8Printable(semCaixa(texto, -1)), 0);
+        sqlite3_result_int(contexto, diferenca == 0);
+    }
+}
+
+} // namespace
+
+sqlite3* conexaoNativa(const QSqlDatabase& conexao)
+{
+    return *static_cast<sqlite3* const*>(conexao.driver()->handle().constData());
+}
+
+void ignoraCaixaDosAcentos(const QSqlDatabase& conexao)
+{
+    sqlite3* nativa = conexaoNativa(conexao);
+    sqlite3_create_collation(nativa, "NOCASE", SQLITE_UTF8, nullptr, compara);
+    sqlite3_create_function(nativa, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, like, nullptr,
+                            nullptr);
+}
