@@ -1,0 +1,96 @@
+#include "app/core/comando.h"
+
+#include "app/core/globais.h"
+#include "platform/erro.h"
+
+#include <QHash>
+#include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+
+#include <sqlite3.h>
+
+namespace {
+
+QHash<QString, std::shared_ptr<QSqlQuery>> preparados;
+
+[[noreturn]] void falha(const QSqlQuery& consulta)
+{
+    const QSqlError erro = consulta.lastError();
+    throw Erro(erro.databaseText().isEmpty() ? erro.driverText() : erro.databaseText(),
+               erro.nativeErrorCode().toInt(), "SQLite");
+}
+
+bool temParametros(const QSqlQuery& consulta)
+{
+    const QVariant nativa = consulta.result()->handle();
+    return sqlite3_bind_parameter_count(*static_cast<sqlite3_stmt* const*>(nativa.constData())) > 0;
+}
+
+} // namespace
+
+Comando::Comando(const QString& sql) : mConsulta(preparados.value(sql))
+{
+    if (mConsulta && !mConsulta->isActive())
+        return;
+    mConsulta = std::make_shared<QSqlQuery>(adoCon);
+    mConsulta->setForwardOnly(true);
+    if (!mConsulta->prepare(sql))
+        falha(*mConsulta);
+    // Statements with their values in the text are all different, and would fill the cache.
+    if (temParametros(*mConsulta))
+        preparados.insert(sql, mConsulta);
+}
+
+void Comando::roda(const Valores& valores)
+{
+    for (int i = 0; const Valor& valor : valores)
+        mConsulta->bindValue(i++, valor.variante());
+    if (!mConsulta->exec())
+        falha(*mConsulta);
+}
+
+int Comando::executa(const Valores& valores)
+{
+    roda(valores);
+    const int afetadas = mConsulta->numRowsAffected();
+    mConsulta->finish();
+    return afetadas;
+}
+
+void Comando::percorre(const Valores& valores, const std::function<void(const QSqlQuery&)>& porLinha)
+{
+    // An unfinished query would keep its read lock, and block the other programs on the file.
+    const auto termina = qScopeGuard([this] { mConsulta->finish(); });
+    roda(valores);
+    while (mConsulta->next())
+        porLinha(*mConsulta);
+    if (mConsulta->lastError().isValid())
+        falha(*mConsulta);
+}
+
+Recordset Comando::consulta(const Valores& valores)
+{
+    Recordset linhas;
+    QStringList nomes;
+    percorre(valores, [&](const QSqlQuery& atual) {
+        if (nomes.isEmpty()) {
+            const QSqlRecord registro = atual.record();
+            for (int i = 0; i < registro.count(); ++i)
+                nomes << registro.fieldName(i);
+        }
+        QVariantList campos;
+        campos.reserve(nomes.size());
+        for (int i = 0; i < nomes.size(); ++i)
+            campos << atual.value(i);
+        linhas.emplace_back(nomes, std::move(campos));
+    });
+    return linhas;
+}
+
+void Comando::descartaPreparados()
+{
+    preparados.clear();
+}

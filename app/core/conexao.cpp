@@ -1,0 +1,107 @@
+#include "app/core/conexao.h"
+
+#include "app/core/comando.h"
+#include "app/core/globais.h"
+#include "platform/erro.h"
+#include "platform/texto_sql.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QUrl>
+
+namespace {
+
+constexpr char nomeDaConexao[] = "adoCon";
+
+constexpr const char* tabelasExigidas[] = {
+    "SEL_PROJETO",
+    "SEL_PROJETO_ITEM",
+    "SEL_PROJETO_ITEM_TIPO",
+    "SEL_PROJETO_ITEM_OPCIONAL",
+    "DATA_SHEET",
+    "DATA_SHEET_ITEM",
+    "DATA_SHEET_TIPO_ITEM",
+    "DADOS_DATA_SHEET",
+    "SEL_MODELO",
+    "SEL_CAPACIDADE",
+    "SEL_CAPACIDADE_FREQUENCIA",
+    "SEL_VELOCIDADE",
+    "SEL_FILA",
+    "SEL_TUBO",
+    "SEL_PRESSAO",
+    "SEL_FREQUENCIA",
+    "SEL_TIPO",
+    "SEL_MODELO_TUBO_FILA",
+    "SEL_MODELO_PRESSAO",
+    "SEL_FATOR_HEAVY",
+    "SEL_CODIGO",
+    "SEL_VALOR",
+    "SEL_VALOR_CAPACIDADE",
+    "SEL_VALOR_FREQUENCIA",
+    "SEL_TABELA",
+    "SEL_MODELO_ANEXO",
+    "SEQUENCIA",
+    "TERMOS",
+    "TERMOS_LINGUAS",
+    "LINGUAS",
+    "Usuarios",
+    "sistemas",
+    "user_sys",
+};
+
+void abreEConfere(const QString& arquivo)
+{
+    if (!QFileInfo(arquivo).isFile())
+        throw Erro("O arquivo não existe.", Erro::Arquivo);
+    if (!adoCon.open())
+        throw Erro("O arquivo não pode ser lido: " + adoCon.lastError().databaseText(), Erro::Arquivo);
+    ignoraCaixaDosAcentos(adoCon);
+
+    QStringList tabelas;
+    for (const Linha& tabela : Comando("SELECT name FROM sqlite_master WHERE type = 'table'").consulta())
+        tabelas << tabela.texto("name");
+    for (const char* tabela : tabelasExigidas) {
+        if (!tabelas.contains(tabela, Qt::CaseInsensitive))
+            throw Erro(QString("Falta a tabela %1.").arg(tabela), Erro::Arquivo);
+    }
+
+    // The file may lie in a network folder, where only the rollback journal is safe.
+    Comando("PRAGMA journal_mode = DELETE").consulta();
+    Comando("PRAGMA synchronous = FULL").executa();
+}
+
+} // namespace
+
+QString ConnectionString()
+{
+    if (!vgsCaminhoBase.isEmpty() && !vgsCaminhoBase.endsWith(QDir::separator()))
+        vgsCaminhoBase += QDir::separator();
+    // Mode "rw" never creates the file, and still opens a write-protected one for reading.
+    const QString arquivo = QFileInfo(vgsCaminhoBase + vgsNomeBase).absoluteFilePath();
+    return QUrl::fromLocalFile(arquivo).toString(QUrl::FullyEncoded) + "?mode=rw";
+}
+
+void OpenConnection()
+{
+    CloseConnection();
+    adoCon = QSqlDatabase::addDatabase("QSQLITE", nomeDaConexao);
+    adoCon.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000");
+    adoCon.setDatabaseName(ConnectionString());
+
+    const QString arquivo = vgsCaminhoBase + vgsNomeBase;
+    try {
+        abreEConfere(arquivo);
+    } catch (const Erro& erro) {
+        CloseConnection();
+        throw Erro("Não foi possível abrir o banco de dados SQLite\n" + arquivo + "\n\n" + erro.descricao(),
+                   erro.numero(), erro.origem());
+    }
+}
+
+void CloseConnection()
+{
+    Comando::descartaPreparados();
+    adoCon.close();
+    adoCon = {};
+    QSqlDatabase::removeDatabase(nomeDaConexao);
+}

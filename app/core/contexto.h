@@ -1,0 +1,45 @@
+#pragma once
+
+// The error trace: each procedure of the data layer that an error passes adds a segment to its source.
+
+#include "platform/erro.h"
+
+QString MachineName();
+QString AppVersion();
+
+/// The error's source with one more segment.
+QString ContextErrorSource(const Erro& erro, const QString& modulo, const QString& procedimento);
+
+/// Throws the error again, with the same number and description and the longer source.
+[[noreturn]] void ContextRaise(const Erro& erro, const QString& modulo, const QString& procedimento);
+
+/// Runs `operacao` as the procedure of that name.
+template <typename Operacao>
+auto comRastro(const char* modulo, const char* procedimento, Operacao operacao)
+{
+    try {
+        return operacao();
+    } catch (const Erro& erro) {
+        ContextRaise(erro, modulo, procedimento);
+    }
+}
+
+/// Set while a data operation that has read is under way.
+inline bool vgbLeitura = false;
+
+void ContextComplete();
+void ContextAbort();
+[[noreturn]] void ContextRaiseAbort(const Erro& erro, const QString& modulo, const QString& procedimento);
+
+/// Like `comRastro`, for a procedure that is a whole data operation and so ends it either way.
+template <typename Operacao>
+auto comContexto(const char* modulo, const char* procedimento, Operacao operacao)
+{
+    try {
+        auto resultado = operacao();
+        ContextComplete();
+        return resultado;
+    } catch (const Erro& erro) {
+        ContextRaiseAbort(erro, modulo, procedimento);
+    }
+}

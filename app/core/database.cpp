@@ -1,0 +1,65 @@
+#include "app/core/database.h"
+
+#include "app/core/comando.h"
+#include "app/core/contexto.h"
+
+namespace {
+
+template <typename Operacao>
+auto rastreado(const char* entrada, const QString& sql, Operacao operacao)
+{
+    try {
+        return operacao(Comando(sql));
+    } catch (const Erro& erro) {
+        ContextRaise(erro, "Database.bas", QString("%1(%2)").arg(entrada, sql));
+    }
+}
+
+Recordset le(const char* entrada, const QString& sql, const Valores& valores)
+{
+    vgbLeitura = true;
+    return rastreado(entrada, sql, [&](Comando comando) { return comando.consulta(valores); });
+}
+
+std::pair<QStringList, Valores> colunasEValores(const Campos& campos)
+{
+    std::pair<QStringList, Valores> partes;
+    for (const auto& [coluna, valor] : campos) {
+        partes.first << coluna;
+        partes.second.push_back(valor);
+    }
+    return partes;
+}
+
+} // namespace
+
+int ExecuteSQL(const QString& sql, const Valores& valores)
+{
+    return rastreado("ExecuteSQL", sql, [&](Comando comando) { return comando.executa(valores); });
+}
+
+Recordset OpenSnapshot(const QString& sql, const Valores& valores)
+{
+    return le("OpenSnapshot", sql, valores);
+}
+
+Dynset OpenDynset(const QString& tabela, const QString& filtro, const Valores& valores)
+{
+    const QString condicao = filtro.isEmpty() ? QString() : "  WHERE " + filtro;
+    return {tabela, le("OpenDynset", " SELECT rowid AS linha, * FROM " + tabela + condicao, valores)};
+}
+
+void Dynset::AddNew(const Campos& campos) const
+{
+    const auto [colunas, valores] = colunasEValores(campos);
+    const QStringList marcas(colunas.size(), "?");
+    ExecuteSQL("INSERT INTO " + tabela + " (" + colunas.join(", ") + ") VALUES (" + marcas.join(", ") + ")",
+               valores);
+}
+
+void Dynset::Update(const Linha& linha, const Campos& campos) const
+{
+    auto [colunas, valores] = colunasEValores(campos);
+    valores.push_back(linha["linha"]);
+    ExecuteSQL("UPDATE " + tabela + " SET " + colunas.join(" = ?, ") + " = ? WHERE rowid = ?", valores);
+}

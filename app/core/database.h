@@ -1,0 +1,23 @@
+#pragma once
+
+// The SQL entry points on `adoCon`. A failure throws `Erro` with the statement in its trace.
+
+#include "app/core/recordset.h"
+#include "app/core/valor.h"
+
+/// Gives the number of rows affected.
+int ExecuteSQL(const QString& sql, const Valores& valores = {});
+
+Recordset OpenSnapshot(const QString& sql, const Valores& valores = {});
+
+/// Rows of one table that stay attached to it: changes go to the database at once.
+struct Dynset {
+    QString tabela;
+    Recordset linhas; ///< As they were when it was opened.
+
+    void AddNew(const Campos& campos) const;
+    void Update(const Linha& linha, const Campos& campos) const;
+};
+
+/// `filtro` is an SQL condition, or empty for the whole table.
+Dynset OpenDynset(const QString& tabela, const QString& filtro, const Valores& valores = {});

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+/// The user's own cache folder for this program.
+QString fDiretorioWindows();
+
+/// "TEMP" under that folder, where reports and exported attachments go; created when missing.
+QString pastaTemporaria();
