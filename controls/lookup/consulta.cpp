@@ -1,0 +1,72 @@
+#include "controls/lookup/consulta.h"
+
+#include "platform/erro.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QVariant aparado(const QVariant& valor)
+{
+    return valor.typeId() == QMetaType::QString && !valor.isNull() ? valor.toString().trimmed() : valor;
+}
+
+Entrada entradaDe(const QSqlRecord& linha, int nroChaves)
+{
+    // By position: the description may be a qualified name or an expression.
+    const QVariant descricao = linha.value(linha.count() - 1);
+    if (descricao.isNull())
+        throw Erro("Uso inválido de Null", Erro::UsoInvalidoDeNulo);
+
+    Entrada entrada{.descricao = comoTexto(descricao).trimmed()};
+    for (int coluna = 0; coluna < nroChaves; ++coluna)
+        entrada.chaves << aparado(linha.value(coluna));
+    return entrada;
+}
+
+} // namespace
+
+QString instrucao(const Origem& origem, const QString& condicao)
+{
+    QStringList condicoes{condicao, origem.filtro};
+    condicoes.removeAll(QString());
+    const QString onde = condicoes.isEmpty() ? QString() : " WHERE " + condicoes.join(" and ");
+    const QString ordem = origem.ordem.trimmed().isEmpty() ? origem.descricao : origem.ordem;
+    return QString("SELECT %1, %2 FROM %3%4 Order By %5")
+        .arg(origem.chaves, origem.descricao, origem.tabela, onde, ordem);
+}
+
+QString condicaoDeNumero(const Origem& origem, int numero)
+{
+    return origem.codigo + " = " + QString::number(numero);
+}
+
+QString condicaoDeTexto(const Origem& origem, const QString& texto, const ModoDeBusca& modo)
+{
+    QString padrao = (modo.emQualquerPosicao ? modo.curinga + texto : texto) + modo.curinga;
+    // SQLite knows only the percent sign: left as an asterisk, the wildcard would find nothing.
+    padrao.replace(modo.curinga, u'%').replace("'", "''");
+    const QString like = " Like '" + padrao + "'";
+    return modo.tambemNaChave ? "(" + origem.descricao + like + " or " + origem.codigo + like + ")"
+                              : origem.descricao + like;
+}
+
+void leEntradas(const QSqlDatabase& conexao, const QString& sql, int nroChaves,
+                const std::function<void(const Entrada&)>& recebe)
+{
+    // Given no connection, a query would run on the application's default one.
+    if (!conexao.isOpen())
+        throw Erro("Não há conexão aberta com o banco de dados.");
+
+    QSqlQuery consulta(conexao);
+    consulta.setForwardOnly(true);
+    if (consulta.exec(sql)) {
+        while (consulta.next())
+            recebe(entradaDe(consulta.record(), nroChaves));
+    }
+    if (const QSqlError erro = consulta.lastError(); erro.isValid())
+        throw Erro(erro.databaseText().isEmpty() ? erro.driverText() : erro.databaseText());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "controls/lookup/tabela_de_chaves.h"
+
+#include <functional>
+
+class QSqlDatabase;
+
+/// Where a list's rows come from. Every member is SQL written by the host, and is used as it stands.
+struct Origem {
+    QString chaves;
+    QString codigo; ///< The first key column alone.
+    QString descricao;
+    QString tabela;
+    QString filtro;
+    QString ordem;
+};
+
+/// How a typed text is matched.
+struct ModoDeBusca {
+    bool emQualquerPosicao;
+    bool tambemNaChave;
+    QChar curinga;
+};
+
+/// The statement for the rows that meet both `condicao` and the origin's filter; either may be empty.
+QString instrucao(const Origem& origem, const QString& condicao = {});
+
+QString condicaoDeNumero(const Origem& origem, int numero);
+QString condicaoDeTexto(const Origem& origem, const QString& texto, const ModoDeBusca& modo);
+
+/// Hands over the rows one by one, so that those before a failure are kept. Throws `Erro`.
+void leEntradas(const QSqlDatabase& conexao, const QString& sql, int nroChaves,
+                const std::function<void(const Entrada&)>& recebe);

@@ -1,0 +1,207 @@
+#include "controls/lookup/dorvik.h"
+
+#include "platform/numeros.h"
+
+#include <QLineEdit>
+
+#include <limits>
+
+namespace {
+
+std::optional<double> numeroDigitado(const QString& texto)
+{
+    const auto numero = leNumero(texto);
+    return numero ? numero : leNumeroComQualquerMarca(texto);
+}
+
+std::optional<int> inteiroMaisProximo(double numero)
+{
+    const double inteiro = arredondaParaPar(numero);
+    if (inteiro < std::numeric_limits<int>::min() || inteiro > std::numeric_limits<int>::max())
+        return {};
+    return static_cast<int>(inteiro);
+}
+
+} // namespace
+
+void Dorvik::conectaCampo()
+{
+    connect(mCmbFk, &CampoComLista::editado, this, &Dorvik::aoEditar);
+    connect(mCmbFk, &CampoComLista::apagouEmVao, this, [this] { mDigitou = true; });
+    connect(mCmbFk, &CampoComLista::enter, this, &Dorvik::aoTeclarEnter);
+    connect(mCmbFk, &CampoComLista::enterNaLista, this, &Dorvik::aoTeclarEnterNaLista);
+    connect(mCmbFk, &CampoComLista::tabNaLista, this, &Dorvik::aoTeclarTabNaLista);
+    connect(mCmbFk, &CampoComLista::percorrida, this, [this] { mostra(mCmbFk->currentIndex()); });
+    connect(mCmbFk, &CampoComLista::activated, this, [this](int linha) { seleciona(linha, Foco::Avanca); });
+    connect(mCmbFk, &CampoComLista::fechada, this, &Dorvik::aoFecharLista);
+    connect(mCmbFk, &CampoComLista::setaComListaFechada, this, &Dorvik::moveFoco);
+    connect(mCmbFk, &CampoComLista::deixado, this, &Dorvik::aoDeixar);
+}
+
+void Dorvik::setText(const QString& texto)
+{
+    if (texto == text() && !texto.isEmpty())
+        return;
+    const bool apagaDigitacao = mDigitou && !text().isEmpty() && texto.trimmed().isEmpty();
+    mCmbFk->mostraTexto(texto);
+    esqueceSelecao();
+    if (apagaDigitacao) {
+        mDigitou = false;
+        emit AoLimpar();
+    }
+}
+
+void Dorvik::aoEditar()
+{
+    mDigitou = !text().trimmed().isEmpty();
+    if (!mDigitou)
+        limpaSelecao();
+}
+
+void Dorvik::aoTeclarEnter()
+{
+    const bool semEntrada = mCmbFk->currentIndex() == nenhuma;
+    if (mDigitou && !text().trimmed().isEmpty()) {
+        pesquisa(text());
+    } else if (semEntrada && !mDigitou && mSeVazioAbreAoEnter &&
+               comportamento() != Comportamento::compDinamico) {
+        abreNoTexto();
+    } else {
+        mDigitou = false;
+        if (semEntrada)
+            limpaSelecao();
+        avanca();
+    }
+}
+
+void Dorvik::aoTeclarEnterNaLista(int linha)
+{
+    if (linha != nenhuma) {
+        seleciona(linha, Foco::Avanca);
+    } else if (mDigitou) {
+        aoTeclarEnter();
+    } else {
+        limpaSelecao();
+        avanca();
+    }
+}
+
+void Dorvik::aoTeclarTabNaLista(int linha, bool adiante)
+{
+    if (linha != nenhuma && linha != mConfirmada)
+        seleciona(linha, Foco::Fica);
+    moveFoco(adiante);
+}
+
+/// An entry that was only looked at must not stay: the host's dependent lists belong to the confirmed one.
+void Dorvik::aoFecharLista()
+{
+    if (!mDigitou && mCmbFk->currentIndex() != mConfirmada)
+        mostra(mConfirmada);
+}
+
+void Dorvik::aoDeixar()
+{
+    if (mCmbFk->currentIndex() == nenhuma && mConfirmada != nenhuma)
+        limpaSelecao();
+}
+
+void Dorvik::pesquisa(const QString& texto)
+{
+    const auto numero = mChaveTexto ? std::nullopt : numeroDigitado(texto);
+    const auto inteiro = numero ? inteiroMaisProximo(*numero) : std::nullopt;
+    if (numero && !inteiro) {
+        avisa("Estouro");
+    } else if (comportamento() == Comportamento::compDinamico) {
+        pPesquisaDinamica(texto, inteiro);
+    } else if (numero) {
+        pesquisaNumero(*numero, *inteiro);
+    } else if (const auto linha = mChaveTexto ? mChaves.procuraTexto(texto) : std::nullopt) {
+        seleciona(*linha, Foco::Avanca);
+    } else {
+        abreNoTexto();
+    }
+}
+
+/// The number as typed comes first: rounded, 4,5 would choose the entry whose key is 4.
+void Dorvik::pesquisaNumero(double digitado, int inteiro)
+{
+    for (const double numero : {digitado, static_cast<double>(inteiro)}) {
+        if (const auto linha = mChaves.procuraNumero(numero)) {
+            seleciona(*linha, Foco::Avanca);
+            return;
+        }
+    }
+    naoEncontrou(QString::number(inteiro));
+}
+
+/// Opens the list on the first entry that begins with the field's text. A lone entry is chosen outright.
+void Dorvik::abreNoTexto()
+{
+    const int linha = text().isEmpty() ? nenhuma : mCmbFk->findText(text(), Qt::MatchStartsWith);
+    mDigitou = false;
+    if (linha == nenhuma)
+        limpaSelecao();
+    else
+        mostra(linha);
+    ofereceResultado(Foco::Avanca);
+}
+
+void Dorvik::abreLista()
+{
+    if (linhasRetornadas() > 0 && isVisible())
+        mCmbFk->showPopup();
+}
+
+void Dorvik::naoEncontrou(const QString& procurado)
+{
+    mDigitou = false;
+    mCmbFk->mostraTexto(mPreservaString ? procurado : QString());
+    limpaSelecao();
+    setFocus();
+    avisa("Não foi encontrado nenhum registro!");
+}
+
+/// Puts the entry in both boxes without telling the host.
+void Dorvik::mostra(int linha)
+{
+    mDigitou = false;
+    mCmbFk->mostraEntrada(linha);
+    mTxtFk->setText(comoTexto(mChaves.chave(linha)));
+    mTxtFk->setCursorPosition(0);
+}
+
+void Dorvik::seleciona(int linha, Foco foco)
+{
+    mCmbFk->hidePopup();
+    mostra(linha);
+    mConfirmada = linha;
+    emit Selecao();
+    if (foco == Foco::Avanca)
+        avanca();
+}
+
+void Dorvik::esqueceSelecao()
+{
+    mConfirmada = nenhuma;
+    mTxtFk->clear();
+}
+
+void Dorvik::limpaSelecao()
+{
+    esqueceSelecao();
+    emit AoLimpar();
+}
+
+void Dorvik::avanca()
+{
+    if (mAutoTab)
+        moveFoco(true);
+}
+
+/// A control that the host is merely filling must not move a focus that is somewhere else.
+void Dorvik::moveFoco(bool adiante)
+{
+    if (hasFocus())
+        focusNextPrevChild(adiante);
+}
