@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/erro.h"
+
+#include <QByteArray>
+
+/// Why a file is not read as a workbook.
+enum class Recusa { OutroFormato, FormatoAntigo, Protegida, Danificada, GrandeDemais, SemPlanilha };
+
+Erro erroDe(Recusa recusa);
+
+/// The stream of records inside an .xls file, which is a small file system of its own. Throws Erro.
+QByteArray registrosDoXls(const QString& caminho);
