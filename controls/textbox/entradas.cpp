@@ -1,0 +1,3 @@
+#include "controls/textbox/tavik.h"
+
+EXPORTA_CONTROLE(Tavik, classeTavik)

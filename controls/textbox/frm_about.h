@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+/// Shows the control's about box, modally.
+void mostraFrmAbout(QWidget* pai);

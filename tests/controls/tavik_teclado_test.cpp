@@ -1,0 +1,342 @@
+#include "tests/controls/tela_com_tavik.h"
+
+#include "tests/support/ambiente_de_teste.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
+
+/// Listens to a control by member name, and interferes when told to.
+class Host : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Host(QWidget* campo) : mCampo(campo)
+    {
+        const QMetaObject* classe = campo->metaObject();
+        const QMetaMethod anotador = metaObject()->method(metaObject()->indexOfSlot("anota()"));
+        for (int i = classe->methodOffset(); i < classe->methodCount(); ++i) {
+            if (classe->method(i).methodType() == QMetaMethod::Signal)
+                connect(campo, classe->method(i), this, anotador);
+        }
+        connect(campo, SIGNAL(KeyDown(int&, int)), SLOT(trocaTecla(int&)));
+        connect(campo, SIGNAL(KeyPress(int&)), SLOT(trocaCaractere(int&)));
+    }
+
+    QStringList eventos;
+    bool veta = false;
+    QMap<int, int> teclas, caracteres;
+
+private slots:
+    void anota()
+    {
+        eventos << mCampo->metaObject()->method(senderSignalIndex()).name();
+        if (veta && eventos.last() == "InicioEdicao")
+            QMetaObject::invokeMethod(mCampo, "CancelarEdicao");
+    }
+    void trocaTecla(int& codigo) { troca(codigo, teclas); }
+    void trocaCaractere(int& codigo) { troca(codigo, caracteres); }
+
+private:
+    void troca(int& codigo, const QMap<int, int>& trocas)
+    {
+        eventos.last() += QString::number(codigo);
+        codigo = trocas.value(codigo, codigo);
+    }
+
+    QWidget* mCampo;
+};
+
+class TavikTecladoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(brasil); }
+
+    void typing_data()
+    {
+        QTest::addColumn<QLocale>("local");
+        QTest::addColumn<PropertyBag>("ajustes");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<int>("foco");
+
+        const PropertyBag sinal = com(inteiro, "cNegativo");
+        const PropertyBag quatro = com(decimal, "MaxLength", 4);
+        const PropertyBag cheio = com(com(quatro, "cAutoTab"), "Value", 26.5);
+        const PropertyBag digitos = com(livre, "cTextoNumérico");
+        const PropertyBag travado = com(com(sinal, "Locked"), "Value", 12);
+        // Texts are written as under Portuguese settings. A text field's value is its text.
+        const struct {
+            const char* nome;
+            PropertyBag ajustes;
+            QString teclas, texto;
+            QVariant valor;
+            int foco = 0;
+        } casos[] = {
+            {"either mark, once", decimal, "1.5,2", "1,52", 1.52},
+            {"a comma as the mark", decimal, "1,5", "1,5", 1.5},
+            {"a mark over a selected one", com(decimal, "Value", 1.5), ".2", ",2", 0.2},
+            {"rounded while typing", decimal, "1.005", "1,005", 1.01},
+            {"formatted on leaving", decimal, "1234.5{Return}", "1.234,50", 1234.5, 1},
+            {"plain on entering", com(decimal, "Value", 1234.5), "", "1234,5", 1234.5},
+            {"a mark alone", decimal, ",{Down}", "0,00", 0.0, 1},
+            {"a sign alone", com(decimal, "cNegativo"), "-{Up}", "0,00", 0.0, -1},
+            {"sign, mark, digit", com(decimal, "cNegativo"), "-.5{Enter}", "-0,50", -0.5, 1},
+            {"sign before a bare mark", com(decimal, "cNegativo"), ".5-2", "-0,52", -0.52},
+            {"emptied", com(decimal, "Value", 3), "{Del}{Tab}", "", "", 1},
+            {"digits only", inteiro, "1.a-,&(2", "12", 12.0},
+            {"the sign keeps the caret", sinal, "123{Home}{Right}-0", "-1023", -1023.0},
+            {"the sign toggles", sinal, "123{Left}--0", "1203", 1203.0},
+            {"a digit before the sign", sinal, "-5{Home}1", "0", 0.0},
+            {"no room for the sign", com(sinal, "MaxLength", 2), "12-", "12", 12.0},
+            {"the limit stops typing", quatro, "26.55", "26,5", 26.5},
+            {"the limit spares the format", quatro, "26{Return}", "26,00", 26.0, 1},
+            {"typing over a long value", com(quatro, "Value", 12345.67), "89", "89", 89.0},
+            {"shortening a long value", com(quatro, "Value", 123456), "{End}{Backspace}7", "12345", 12345.0},
+            {"Esc restores a number", com(decimal, "Value", 1234.5), "7{Esc}1", "1234,51", 1234.51},
+            {"auto-tab when full", cheio, "12.5", "12,50", 12.5, 1},
+            {"no auto-tab on arriving or moving", cheio, "{Left}{Home}{End}", "26,5", 26.5},
+            {"no auto-tab on coming back", cheio, "{Tab}{Shift+Backtab}", "26,5", 26.5},
+            {"locked", travado, "3-{Del}{Backspace}[4]{Ctrl+X}{Esc}", "12", 12.0},
+            {"composed digits", inteiro, "[1é2]", "12", 12.0},
+            {"caret at the start", com(com(inteiro, "Value", 12), "cFoco", 1), "3", "312", 312.0},
+            {"caret at the end", com(com(inteiro, "Value", 12), "cFoco", 2), "3", "123", 123.0},
+            {"upper case, no apostrophe", maiusculas, "d'[á]gua (&%$#)", "DÁGUA (&%$#)"},
+            {"lower case", com(livre, "cCase", int(tCase::tvMinusculas)), "Ab[Ç]", "abç"},
+            {"single spaces", livre, " a  b{Left}{Left} [ ]", "a b"},
+            {"any spaces", com(livre, "cEspacoUnico", false), " a  b", " a  b"},
+            {"composed text and the limit", com(livre, "MaxLength", 2), "a[éí]", "aé"},
+            {"Esc restores a text", com(livre, "Text", "ab"), "x{Tab}{Shift+Backtab}y{Esc}z", "xz"},
+            {"digit text", digitos, "1a 23{Backspace}{Home}{Del}{Esc}{Down}", "2"},
+            {"digit text with spaces", com(digitos, "cTxtNumEspaços"), "1a 2{Return}", "1 2", {}, 1},
+            {"lines", variasLinhas, "a{Return}{Return} b {Return}cd{Backspace}{Up}{Down}", "a\nb c"},
+            {"Tab leaves the lines", com(variasLinhas, "MaxLength", 3), "a{Return}bc{Tab}", "a\nb", {}, 1},
+            {"required and empty", com(livre, "cPermiteNulo", false), "{Return}{Tab}a", "a"},
+            {"required and filled", com(inteiro, "cPermiteNulo", false), "{Up}1{Up}", "1", 1.0, -1},
+        };
+        for (const auto& caso : casos) {
+            const QVariant valor = caso.valor.isValid() ? caso.valor : caso.texto;
+            QString comPonto = caso.texto;
+            comPonto.replace('.', '_').replace(',', '.').replace('_', ',');
+            QTest::addRow("%s, comma", caso.nome)
+                << brasil << caso.ajustes << caso.teclas << caso.texto << valor << caso.foco;
+            QTest::addRow("%s, point", caso.nome)
+                << eua << caso.ajustes << caso.teclas << comPonto << valor << caso.foco;
+        }
+    }
+
+    void typing()
+    {
+        QFETCH(QLocale, local);
+        QFETCH(PropertyBag, ajustes);
+        QFETCH(QString, teclas);
+        QLocale::setDefault(local);
+        TelaComTavik tela(ajustes);
+        tela.tecla("{Tab}" + teclas);
+        QTEST(tela.texto(), "texto");
+        QTEST(tela.valor(), "valor");
+        QTEST(tela.foco(), "foco");
+    }
+
+    void orderOfEvents_data()
+    {
+        QTest::addColumn<PropertyBag>("ajustes");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("eventos");
+        const auto caso = [](const char* nome, const PropertyBag& ajustes, QString teclas, QString eventos) {
+            QTest::newRow(nome) << ajustes << teclas << eventos;
+        };
+        const QString umA = "KeyDown65 InicioEdicao KeyPress97 Mudou Change KeyUp";
+        const QString apaga = "InicioEdicao KeyPress46 KeyDown46 Mudou Change KeyUp";
+        caso("one edit", livre, "aa", umA + " KeyDown65 KeyPress97 Mudou Change KeyUp");
+        caso("Esc ends it", livre, "a{Esc}a", umA + " KeyDown27 Mudou Change KeyPress27 KeyUp " + umA);
+        caso("Esc without one", livre, "{Esc}", "KeyDown27 CancelouEdicao KeyUp");
+        caso("a refused sign starts one", inteiro, "-", "KeyDown189 InicioEdicao KeyUp");
+        caso("a refused space does not", livre, " ", "KeyDown32 KeyUp");
+        caso("Enter", inteiro, "{Return}", "KeyDown13 aoENTER");
+        caso("Up in a text", livre, "{Up}", "aoENTER KeyDown38");
+        caso("Up in a number", inteiro, "{Up}", "KeyDown38");
+        caso("Enter in lines", variasLinhas, "{Return}",
+             "KeyDown13 InicioEdicao KeyPress13 Mudou Change KeyUp");
+        caso("Delete all", com(livre, "Text", "ab"), "{Del}", apaga);
+        caso("Delete one", com(com(variasLinhas, "Text", "ab"), "cFoco", 1), "{Del}", apaga);
+        caso("Delete nothing", inteiro, "{Del}", "KeyDown46 KeyUp");
+        caso("auto-tab takes the release", com(com(livre, "cAutoTab"), "MaxLength", 1), "a", umA.chopped(6));
+    }
+
+    void orderOfEvents()
+    {
+        QFETCH(PropertyBag, ajustes);
+        QFETCH(QString, teclas);
+        TelaComTavik tela(ajustes);
+        tela.tecla("{Tab}");
+        Host host(tela.campo);
+        tela.tecla(teclas);
+        QTEST(host.eventos.join(' '), "eventos");
+    }
+
+    void theHostVetoesEveryKindOfEdit()
+    {
+        QGuiApplication::clipboard()->setText("9");
+        for (const QString teclas : {"3", "-", "[3]", "{Del}", "{Backspace}", "{Ctrl+V}", "{Ctrl+X}"}) {
+            TelaComTavik tela(com(com(inteiro, "cNegativo"), "Value", 12));
+            Host host(tela.campo);
+            host.veta = true;
+            tela.tecla("{Tab}" + teclas);
+            QVERIFY2(tela.texto() == "12" && tela.valor() == 12.0, qPrintable(teclas));
+        }
+    }
+
+    void theHostChangesKeys()
+    {
+        TelaComTavik tela(livre);
+        Host host(tela.campo);
+        host.caracteres = {{'a', 'x'}, {'b', 0}};
+        host.teclas = {{'C', 0}, {'D', 36}, {'E', '7'}};
+        tela.tecla("{Tab}abcde");
+        QCOMPARE(tela.texto(), "7x");
+    }
+
+    void pasting_data()
+    {
+        QTest::addColumn<QLocale>("local");
+        QTest::addColumn<PropertyBag>("ajustes");
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("texto");
+        const auto caso = [](const char* nome, const PropertyBag& ajustes, QString colado, QString texto,
+                             const QLocale& local = brasil) {
+            QTest::newRow(nome) << local << com(com(ajustes, "Text", "7"), "Value", 7) << colado << texto;
+        };
+        caso("a point", decimal, "1.5", "1,5");
+        caso("a comma", decimal, "1,5", "1.5", eua);
+        caso("a grouped cell", decimal, "1.234,56\r\n", "1234,56");
+        caso("foreign grouping", decimal, "1,234.56", "7");
+        caso("two cells", decimal, "1\n2", "7");
+        caso("with a unit", decimal, "12 kPa", "7");
+        caso("a forbidden sign", decimal, "-5", "7");
+        caso("an allowed sign", com(decimal, "cNegativo"), "-5", "-5");
+        caso("a fraction in an integer", inteiro, "1,5", "7");
+        caso("too long a number", com(inteiro, "MaxLength", 4), "12345", "7");
+        caso("too long a digit text", com(com(livre, "cTextoNumérico"), "MaxLength", 2), "123", "7");
+        caso("too long a text", com(livre, "MaxLength", 4), "a\r\nbcd", "a bc");
+        caso("too many lines", com(variasLinhas, "MaxLength", 4), "a\r\nb\r\nc", "a\nb\n");
+        caso("locked", com(livre, "Locked"), "a", "7");
+    }
+
+    void pasting()
+    {
+        QFETCH(QLocale, local);
+        QFETCH(PropertyBag, ajustes);
+        QFETCH(QString, colado);
+        QLocale::setDefault(local);
+        QGuiApplication::clipboard()->setText(colado);
+        TelaComTavik tela(ajustes);
+        tela.tecla("{Tab}{Ctrl+V}");
+        QTEST(tela.texto(), "texto");
+    }
+
+    void theMenuPastesThroughTheSameFilter()
+    {
+        QGuiApplication::clipboard()->setText("1.5");
+        TelaComTavik tela(com(decimal, "Value", 7));
+        tela.tecla("{Tab}");
+        QContextMenuEvent pedido(QContextMenuEvent::Keyboard, {}, {});
+        QApplication::sendEvent(tela.caixa(), &pedido);
+        auto* menu = tela.caixa()->findChild<QMenu*>();
+        QCOMPARE(tela.texto(), "7");
+        QTest::keyClick(menu, 'p');
+        QCOMPARE(tela.texto(), "1,5");
+    }
+
+    void tooManyDigitsAreReported()
+    {
+        AmbienteDeTeste ambiente;
+        QGuiApplication::clipboard()->setText(QString(400, '9'));
+        TelaComTavik tela(inteiro);
+        tela.tecla("{Tab}{Ctrl+V}");
+        QCOMPARE(ambiente.mensagens(), {"Estouro."});
+        QCOMPARE(tela.texto(), "0");
+        QCOMPARE(tela.valor(), 0.0);
+    }
+
+    void anotherWindowDoesNotInterruptTheEdit()
+    {
+        TelaComTavik tela(com(decimal, "Value", 7));
+        QWidget outra;
+        tela.tecla("{Tab}10,{Left}");
+        tela.ativa(outra);
+        tela.ativa(tela);
+        tela.tecla("5");
+        QCOMPARE(tela.texto(), "105,");
+        tela.tecla("{Esc}");
+        QCOMPARE(tela.texto(), "7");
+
+        // A screen shows a message and sends the focus to the field at fault.
+        tela.ativa(outra);
+        tela.antes->setFocus();
+        tela.ativa(tela);
+        QCOMPARE(tela.texto(), "7,00");
+    }
+
+    void onlyTheClickThatEntersSelects()
+    {
+        TelaComTavik tela(com(decimal, "Value", 1234.5));
+        Host host(tela.campo);
+        QSignalSpy descidas(tela.campo, SIGNAL(MouseDown(int, int, float, float)));
+        QTest::mouseClick(tela.caixa(), Qt::LeftButton, Qt::ControlModifier, {4, 6});
+        QCOMPARE(tela.caixa()->selectedText(), "1234,5");
+        QCOMPARE(host.eventos.join(' '), "Change MouseDown MouseUp Click");
+        QCOMPARE(descidas.first(), QVariantList({1, 2, 60.f, 90.f}));
+        QTest::mouseClick(tela.caixa(), Qt::LeftButton);
+        QCOMPARE(tela.caixa()->selectedText(), "");
+    }
+
+    void anAncestorSteersTheFocusAndMayDropTheControl()
+    {
+        struct Grade : TelaComTavik {
+            using TelaComTavik::TelaComTavik;
+            bool focusNextPrevChild(bool adiante) override
+            {
+                passos << adiante;
+                if (passos.size() == 3) {
+                    // Hiding a widget that has the focus would ask for one more step.
+                    depois->setFocus();
+                    campo->hide();
+                    campo->deleteLater();
+                }
+                return true;
+            }
+            void keyPressEvent(QKeyEvent* evento) override { recebidas << evento->key(); }
+            QList<bool> passos;
+            QList<int> recebidas;
+        } grade(decimal);
+        const QPointer campo = grade.campo;
+        campo->setFocus();
+        grade.tecla("1{Esc}{Esc}{F5}{Up}{Down}{Return}");
+        QCOMPARE(grade.passos, QList({false, true, true}));
+        QCOMPARE(grade.recebidas, {Qt::Key_F5});
+        QTRY_VERIFY(!campo);
+    }
+
+    void anotherKindOfBoxKeepsTheFocusAndTheTabOrder()
+    {
+        TelaComTavik tela(livre);
+        tela.tecla("{Tab}");
+        for (const bool multiLine : {true, false, true}) {
+            tela.campo->setProperty("MultiLine", multiLine);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QList<int> caminho{tela.foco()};
+            for (const char* passo :
+                 {"{Tab}", "{Tab}", "{Tab}", "{Shift+Backtab}", "{Shift+Backtab}", "{Shift+Backtab}"}) {
+                tela.tecla(passo);
+                caminho << tela.foco();
+            }
+            QCOMPARE(caminho, QList({0, 1, -1, 0, -1, 1, 0}));
+        }
+    }
+};
+
+QTEST_MAIN(TavikTecladoTest)
+#include "tavik_teclado_test.moc"
