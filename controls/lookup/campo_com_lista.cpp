@@ -68,6 +68,11 @@ void CampoComLista::mostraTexto(const QString& texto)
     mostraInicio();
 }
 
+bool CampoComLista::temFoco() const
+{
+    return isVisible() && window()->focusWidget() == this;
+}
+
 bool CampoComLista::aberta() const
 {
     return view()->isVisible();
@@ -248,7 +253,7 @@ void CampoComLista::largaEntrada()
 void CampoComLista::mostraInicio()
 {
     const int tamanho = static_cast<int>(currentText().size());
-    if (hasFocus() || aberta())
+    if (temFoco())
         lineEdit()->setSelection(tamanho, -tamanho);
     else
         lineEdit()->setCursorPosition(0);

@@ -20,7 +20,9 @@ public:
     /// Shows a text that is no entry.
     void mostraTexto(const QString& texto);
 
-    bool aberta() const;
+    /// Also while its list is open, or while its window has yet to come back from a message box.
+    bool temFoco() const;
+
     void showPopup() override;
 
 signals:
@@ -49,6 +51,7 @@ protected:
     void wheelEvent(QWheelEvent* evento) override;
 
 private:
+    bool aberta() const;
     bool teclaComListaAberta(const QKeyEvent& evento);
     bool teclaComListaFechada(const QKeyEvent& evento);
     void digita(QKeyEvent* evento);

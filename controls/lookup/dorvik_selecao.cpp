@@ -111,7 +111,7 @@ void Dorvik::pesquisa(const QString& texto)
     const auto numero = mChaveTexto ? std::nullopt : numeroDigitado(texto);
     const auto inteiro = numero ? inteiroMaisProximo(*numero) : std::nullopt;
     if (numero && !inteiro) {
-        avisa("Estouro");
+        avisa("Estouro.");
     } else if (comportamento() == Comportamento::compDinamico) {
         pPesquisaDinamica(texto, inteiro);
     } else if (numero) {
@@ -202,6 +202,6 @@ void Dorvik::avanca()
 /// A control that the host is merely filling must not move a focus that is somewhere else.
 void Dorvik::moveFoco(bool adiante)
 {
-    if (hasFocus())
+    if (mCmbFk->temFoco())
         focusNextPrevChild(adiante);
 }

@@ -211,7 +211,7 @@ private slots:
             {"number found", "'42 Return", "Selecao", "after", "ALTA|42|42"},
             {"number not found", "'99 Return", "AoLimpar " + naoEncontrado, "field", "||"},
             {"number kept", "'99 Enter", "AoLimpar " + naoEncontrado, "field", "99||", preserva},
-            {"number beyond 32 bits", "'2147483648 Return", "Estouro", "field", "2147483648||"},
+            {"number beyond 32 bits", "'2147483648 Return", "Estouro.", "field", "2147483648||"},
             {"no AutoTab", "'42 Return Return", "Selecao", "field", "ALTA|42|42", semAutoTab},
             {"Up", "Up", "", "before", "||", semAutoTab},
             {"Down", "'3 Return Down", "Selecao", "after", "BAIXA|3|3", semAutoTab},
