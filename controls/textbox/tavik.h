@@ -198,7 +198,7 @@ private:
     QVariant mValue, mSize, mIniciais, mCriptografado;
 
     QString mTextoAnterior;
-    int mUltimaTecla = 0;
+    int mUltimaTecla = 0; ///< 0 until a key goes down after the focus came.
     bool mEditando = false;
     bool mApagouTudo = false;
     bool mComFoco = false;

@@ -43,6 +43,7 @@ bool Tavik::eventFilter(QObject* alvo, QEvent* evento)
 void Tavik::recebeFoco(Qt::FocusReason motivo)
 {
     mIgnoraAutoTab = true;
+    mUltimaTecla = 0;
     if (std::exchange(mComFoco, true))
         return; // Back from another window or a popup: the user never left the field.
 

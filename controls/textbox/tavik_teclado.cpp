@@ -12,7 +12,6 @@ bool eSetaVertical(int tecla)
     return tecla == Tecla::Cima || tecla == Tecla::Baixo;
 }
 
-/// Were Shift among these, letting go of it after Shift+Tab would throw the user out of a full field.
 bool disparaAutoTab(int tecla)
 {
     const bool modificador = tecla >= Tecla::Shift && tecla <= Tecla::Alt;
@@ -79,8 +78,9 @@ bool Tavik::executaTecla(const QKeyEvent& evento)
 void Tavik::teclaSubiu(const QKeyEvent& evento)
 {
     int tecla = codigoDaTecla(evento.key());
-    if (mAutoTab && !mIgnoraAutoTab && disparaAutoTab(tecla) && mMaxLength > 0 &&
-        text().size() == mMaxLength) {
+    // Keys pressed in the previous field, such as the two of Shift+Tab, come up in this one.
+    const bool digitouAqui = mUltimaTecla != 0 && !mIgnoraAutoTab;
+    if (mAutoTab && digitouAqui && disparaAutoTab(tecla) && mMaxLength > 0 && text().size() == mMaxLength) {
         focusNextPrevChild(true);
         return;
     }

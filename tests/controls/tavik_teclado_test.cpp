@@ -177,6 +177,16 @@ private slots:
         QTEST(host.eventos.join(' '), "eventos");
     }
 
+    void keysStillHeldOnArrivingDoNotSkipAFullField()
+    {
+        TelaComTavik tela(com(com(com(inteiro, "cAutoTab"), "MaxLength", 2), "Value", 12));
+        QTest::keyPress(tela.windowHandle(), Qt::Key_5);
+        QTest::keyPress(tela.windowHandle(), Qt::Key_Tab);
+        QTest::keyRelease(tela.windowHandle(), Qt::Key_5);
+        QTest::keyRelease(tela.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(tela.foco(), 0);
+    }
+
     void theHostVetoesEveryKindOfEdit()
     {
         QGuiApplication::clipboard()->setText("9");
