@@ -158,8 +158,13 @@ CREATE TABLE SEL_TABELA (
     CT REAL, CS REAL, PC REAL, VZ REAL,
     ind_calculado INTEGER -- 0 a catalogue point, 1 interpolated and kept for later runs
 ) STRICT;
-CREATE INDEX pontos_do_bloco
+-- The engine reads whole planes of both kinds, and a block's catalogue points without its interpolated ones.
+CREATE INDEX planos_de_ar
     ON SEL_TABELA (cod_capacidade, cod_tipo, cod_velocidade, cod_fila, nro_as, nro_au, nro_at, nro_av);
+CREATE INDEX planos_de_agua
+    ON SEL_TABELA (cod_capacidade, cod_tipo, cod_velocidade, cod_fila, nro_at, nro_av, nro_as, nro_au);
+CREATE INDEX pontos_do_catalogo
+    ON SEL_TABELA (cod_capacidade, cod_tipo, cod_velocidade, cod_fila, ind_calculado) WHERE ind_calculado = 0;
 
 CREATE TABLE SEL_MODELO_ANEXO (
     cod_anexo      INTEGER PRIMARY KEY,

@@ -1,0 +1,48 @@
+#pragma once
+
+// A point of a block. The engine works in single precision, but holds each single as the seven-digit
+// decimal that the table stores: what it has in memory is what a later run reads back.
+
+#include "platform/numeros.h"
+
+#include <array>
+#include <compare>
+
+/// The nearest single, as its decimal.
+inline double simples(double valor)
+{
+    return decimalDe(float(valor));
+}
+
+/// Where a point lies. The axes are those of `Condicoes`, but here 0 is a value like any other.
+struct Coordenadas {
+    double at, av, as, au;
+
+    auto operator<=>(const Coordenadas&) const = default;
+};
+
+using Eixo = double Coordenadas::*;
+
+/// The same place, moved along one axis.
+inline Coordenadas movida(Coordenadas onde, Eixo eixo, double valor)
+{
+    onde.*eixo = valor;
+    return onde;
+}
+
+/// The values of an axis on both sides of a request; twice the same when the request is one of them.
+struct Faixa {
+    double min, max;
+};
+
+/// Total and sensible capacity, water pressure drop and water flow.
+struct Desempenho {
+    double CT = 0, CS = 0, PC = 0, VZ = 0;
+};
+
+inline constexpr std::array grandezas{&Desempenho::CT, &Desempenho::CS, &Desempenho::PC, &Desempenho::VZ};
+
+struct Ponto {
+    Coordenadas onde;
+    Desempenho desempenho;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+// `SEL_TABELA`: the catalogue's points, and the interpolated ones that are kept for later runs.
+
+#include "app/core/recordset.h"
+#include "app/engine/pedido.h"
+#include "app/engine/ponto.h"
+
+/// Which points of a block to read, given one place.
+enum class Recorte {
+    Ponto,       ///< The place itself.
+    Deltas,      ///< Every water difference at its water temperature and air conditions.
+    PlanoDeAr,   ///< Every water pair at its air conditions.
+    PlanoDeAgua, ///< Every air pair at its water conditions.
+};
+
+/// Points of both kinds, in ascending order of the axes that are left free.
+std::vector<Ponto> fSelecionaSel_Tabela(const Bloco& bloco, Recorte recorte, const Coordenadas& onde);
+
+/// Where the block has catalogue points.
+std::vector<Coordenadas> coordenadasDoCatalogo(const Bloco& bloco);
+
+/// Stores an interpolated point.
+void fInsereSel_Tabela(const Bloco& bloco, const Ponto& ponto);
+
+/// The rows of any size and duty that match the given values; a 0 matches everything.
+Recordset fSelecionaSel_Projeto_Item_Tipo(int velocidade, int fila, const Ponto& ponto);

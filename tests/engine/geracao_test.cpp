@@ -1,0 +1,272 @@
+#include "app/core/transacao.h"
+#include "app/engine/geracao.h"
+#include "app/engine/passos.h"
+#include "app/engine/regra.h"
+#include "app/engine/tabela.h"
+#include "tests/support/banco_de_teste.h"
+#include "tests/support/interpolador.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+constexpr Bloco frio{4, Tipo::Refrigeracao, 3, 3};
+constexpr Bloco quente{4, Tipo::Aquecimento, 3, 3};
+
+/// Up to four steps, each of which rounds the flow to three decimals.
+constexpr double folgaDaVazao = 4 * 0.0005;
+
+std::optional<Ponto> avalia(const Bloco& bloco, const Condicoes& condicoes)
+{
+    return GeradorDePontos().fGerarTabela(bloco, condicoes);
+}
+
+int interpolados()
+{
+    return int(numeroDe("SELECT count(*) FROM SEL_TABELA WHERE ind_calculado = 1"));
+}
+
+QString repetidos()
+{
+    return linhasDe(
+        "SELECT cod_capacidade, cod_tipo, cod_velocidade, cod_fila, nro_as, nro_au, nro_at, nro_av"
+        " FROM SEL_TABELA GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 HAVING count(*) > 1 LIMIT 3");
+}
+
+bool confere(const Desempenho& obtido, const Interpolador::Resultado& esperado)
+{
+    const auto perto = [](double a, double b) { return std::abs(a - b) <= 1e-5 * std::abs(b); };
+    return perto(obtido.CT, esperado.CT) && perto(obtido.CS, esperado.CS) && perto(obtido.PC, esperado.PC) &&
+           std::abs(obtido.VZ - esperado.VZ) <= folgaDaVazao;
+}
+
+struct Pedido {
+    Bloco bloco;
+    Condicoes condicoes;
+
+    QByteArray texto() const
+    {
+        const auto [at, av, as, au, fluxo] = condicoes;
+        return QString::asprintf("duty %d at %g av %g as %g au %g flow %g", int(bloco.tipo), at, av, as, au,
+                                 fluxo)
+            .toUtf8();
+    }
+};
+
+/// Each one twice, in no order. They reach a little beyond the sample grids, and often hit their values.
+std::vector<Pedido> pedidosAleatorios(quint32 semente)
+{
+    QRandomGenerator sorte(semente);
+    const auto entre = [&](double min, double max) {
+        const double passo = sorte.bounded(2) ? 1 : 0.1;
+        return float(arredondaParaLonge((min + sorte.bounded(max - min)) / passo) * passo);
+    };
+    std::vector<Pedido> pedidos;
+    for (int i = 0; i < 90; ++i) {
+        for (Pedido pedido :
+             {Pedido{frio, {entre(4.6, 11.4), entre(2.6, 9.4), entre(21.6, 30.4), entre(14.6, 21.4)}},
+              Pedido{quente, {entre(33, 82), entre(4.5, 15.5), entre(9.5, 24.5)}}}) {
+            if (i % 3 == 0) // The difference stays, as one derived by an earlier run would.
+                pedido.condicoes.fluxo = sorte.bounded(80, 600) / 1000.f;
+            pedidos.insert(pedidos.end(), 2, pedido);
+        }
+    }
+    std::shuffle(pedidos.begin(), pedidos.end(), sorte);
+    return pedidos;
+}
+
+double temperaturaInferior(const Pedido& pedido)
+{
+    return numeroDe("SELECT max(nro_at) FROM SEL_TABELA WHERE cod_capacidade = 4 AND cod_tipo = ?"
+                    " AND cod_velocidade = 3 AND cod_fila = 3 AND ind_calculado = 0 AND nro_at <= ?",
+                    {pedido.bloco.tipo, pedido.condicoes.at});
+}
+
+/// Replaces the catalogue with points "(at, av, as, au, CT, VZ)" of one block.
+void catalogo(const Bloco& bloco, const QString& pontos)
+{
+    ExecuteSQL("DELETE FROM SEL_TABELA");
+    ExecuteSQL("WITH p (t, dt, tbs, tbu, CT, VZ) AS (VALUES " + pontos +
+                   ") INSERT INTO SEL_TABELA SELECT ?, ?, ?, ?, t, dt, tbs, tbu, CT, 0, 1, VZ, 0 FROM p",
+               {bloco.capacidade, bloco.tipo, bloco.velocidade, bloco.fila});
+}
+
+} // namespace
+
+class GeracaoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void equalsMultilinearInterpolationWhateverCameBefore_data()
+    {
+        QTest::addColumn<QString>("retirados");
+        QTest::addColumn<bool>("completa");
+        QTest::newRow("full grid") << "0" << true;
+        QTest::newRow("own wet bulbs and deltas")
+            << "(nro_as, nro_au) IN (VALUES (22, 21), (26, 17), (30, 15))"
+               " OR (nro_at, nro_av) IN (VALUES (7, 5), (11, 9), (50, 10), (80, 5))"
+            << false;
+        QTest::newRow("holes") << "rowid % 23 = 0" << false;
+    }
+
+    void equalsMultilinearInterpolationWhateverCameBefore()
+    {
+        QFETCH(QString, retirados);
+        QFETCH(bool, completa);
+        BancoDeTeste banco;
+        Transacao umaSoEscrita;
+        ExecuteSQL("DELETE FROM SEL_TABELA WHERE " + retirados);
+        const Interpolador doFrio(frio), doQuente(quente);
+
+        int porDelta = 0, porFluxo = 0, recusados = 0;
+        for (const Pedido& pedido : pedidosAleatorios(2024)) {
+            const auto [at, av, as, au, fluxo] = pedido.condicoes;
+            const bool eFrio = pedido.bloco == frio;
+            const auto referencia = [&, as = as, au = au](double agua, double delta) {
+                return (eFrio ? doFrio : doQuente).em(agua, delta, decimalDe(as), decimalDe(au));
+            };
+            const auto ponto = avalia(pedido.bloco, pedido.condicoes);
+            ++(!ponto ? recusados : fluxo != 0 ? porFluxo : porDelta);
+
+            const auto esperado =
+                referencia(decimalDe(at), ponto && fluxo != 0 ? ponto->onde.av : decimalDe(av));
+            QVERIFY2(!ponto || (esperado && confere(ponto->desempenho, *esperado)), pedido.texto());
+            if (fluxo == 0) {
+                QVERIFY2(ponto || !esperado, pedido.texto());
+            } else if (const double inferior = temperaturaInferior(pedido); ponto) {
+                QVERIFY2(std::abs(referencia(inferior, ponto->onde.av)->VZ - fluxo) <= folgaDaVazao,
+                         pedido.texto());
+            } else if (completa && referencia(decimalDe(at), 7)) {
+                QVERIFY2(fluxo > referencia(inferior, eFrio ? 3 : 5)->VZ - folgaDaVazao ||
+                             fluxo < referencia(inferior, eFrio ? 9 : 15)->VZ + folgaDaVazao,
+                         pedido.texto());
+            }
+        }
+        QVERIFY(porDelta > 80 && porFluxo > 20 && recusados > 20);
+        QCOMPARE(repetidos(), "");
+    }
+
+    void sharedPlaneIsWrittenOnce()
+    {
+        BancoDeTeste banco;
+        QVERIFY(avalia(frio, {7, 5, 26, 19}));
+        QCOMPARE(interpolados(), 0);
+
+        // The wet bulb at 24 and 26, then the dry bulb: three planes of 16 water pairs.
+        QVERIFY(avalia(frio, {7, 5, 25, 18}));
+        QCOMPARE(interpolados(), 3 * 16);
+        QVERIFY(
+            confere(avalia(frio, {7, 5, 27, 18}).value().desempenho, *Interpolador(frio).em(7, 5, 27, 18)));
+        QCOMPARE(interpolados(), 5 * 16);
+
+        // A water step covers the 20 air planes of the catalogue and those five.
+        QVERIFY(avalia(frio, {7, 5.1f, 27, 18}));
+        QVERIFY(avalia(frio, {7, 5.1f, 25, 18}));
+        QCOMPARE(interpolados(), 5 * 16 + 25);
+    }
+
+    void pointIsNotLostToAPlaneThatIsPartlyStored()
+    {
+        BancoDeTeste banco;
+        const auto primeiro = avalia(frio, {6, 4, 25, 18});
+        ExecuteSQL("DELETE FROM SEL_TABELA WHERE nro_as = 25 AND (nro_at <> 5 OR nro_av = 5)");
+        QCOMPARE(avalia(frio, {6, 4, 25, 18}).value().desempenho.CT, primeiro.value().desempenho.CT);
+        QCOMPARE(repetidos(), "");
+    }
+
+    void stepPairsByCoordinatesAndRoundsOnlyTheFlow()
+    {
+        BancoDeTeste banco;
+        catalogo(frio, "(5, 3, 26, 17, 9999, 9),"
+                       "(5, 5, 26, 17, 3000, 0.062), (5, 5, 26, 19, 3400, 0.063),"
+                       "(7, 3, 26, 19, 9999, 9),"
+                       "(7, 5, 26, 17, 1000.001, 0.187), (7, 5, 26, 19, 3000.2468, 0.188),"
+                       "(9, 5, 26, 17, 10, 0.123), (9, 5, 26, 19, 11, 0.12402), (9, 5, 26, 19, 77, 7)");
+        QVERIFY(fCalculaAU(frio, {0, 0, 26, 18}, {17, 19}));
+        QCOMPARE(
+            linhasDe("SELECT nro_at, nro_av, nro_as, nro_au, CT, VZ FROM SEL_TABELA WHERE ind_calculado"),
+            "5|5|26|18|3200|0.062; 7|5|26|18|2000.124|0.188; 9|5|26|18|10.5|0.124");
+        QVERIFY(!fCalculaAU(frio, {0, 0, 26, 18}, {17, 19}));
+    }
+
+    void flowDecidesOverTheDifference()
+    {
+        BancoDeTeste banco;
+        catalogo(frio, "(5, 4, 26, 19, 4000, 0.2998), (5, 6, 26, 19, 3000, 0.1398),"
+                       "(7, 4, 26, 19, 2000, 0.15), (7, 6, 26, 19, 1000, 0.05)");
+        const auto delta = [](float at, float fluxo) {
+            const auto ponto = avalia(frio, {at, 4, 26, 19, fluxo});
+            return ponto ? ponto->onde.av : -1;
+        };
+        QCOMPARE(delta(5, 0.1398f), 6);
+        QCOMPARE(delta(6, 0.2f), 5.248); // 5.2475 at the lower water temperature.
+        QCOMPARE(avalia(frio, {6, 4, 26, 19, 0.2f})->desempenho.CT, 2376);
+        QCOMPARE(delta(5, 0.1f), -1);
+        QCOMPARE(delta(8, 0.1f), -1);
+
+        // These leave rows whose rounded flows are 0.3, beyond the catalogue, and 0.2 again.
+        QCOMPARE(avalia(frio, {5, 4.001f, 26, 19})->desempenho.VZ, 0.3);
+        QCOMPARE(avalia(frio, {5, 5.245f, 26, 19})->desempenho.VZ, 0.2);
+        QCOMPARE(delta(5, 0.3f), -1);
+        QCOMPARE(delta(5, 0.2f), 5.248);
+    }
+
+    void interpolatedRowsBracketTheFlowAndTheHeatingDifference()
+    {
+        for (const Bloco& bloco : {frio, quente}) {
+            BancoDeTeste banco;
+            const float au = bloco == frio ? 19 : 0;
+            catalogo(bloco, QString("(7, 5, 26, %1, 1000, 0.5), (7, 10, 26, %1, 2000, 0.3)").arg(au));
+            fInsereSel_Tabela(bloco,
+                              {{7, 7.5, 26, au}, {1100, 0, 1, 0.45}}); // Off the line, to be told apart.
+            QCOMPARE(avalia(bloco, {7, 0, 26, au, 0.375f}).value().onde.av, 8.75);
+            QCOMPARE(avalia(bloco, {7, 7, 26, au}).value().desempenho.CT, bloco == frio ? 1400 : 1080);
+        }
+    }
+
+    void zeroMeansNotGivenEvenWhereTheGridHasIt()
+    {
+        BancoDeTeste banco;
+        ExecuteSQL("UPDATE SEL_TABELA SET nro_at = nro_at - 5, nro_av = nro_av - 3, nro_as = nro_as - 24,"
+                   " nro_au = nro_au - 15 WHERE cod_tipo = 1 AND cod_capacidade = 4");
+        QVERIFY(confere(avalia(frio, {1, 1, -1, 1}).value().desempenho, *Interpolador(frio).em(1, 1, -1, 1)));
+        for (const Condicoes& condicoes :
+             {Condicoes{0, 2, 2, 2}, {2, 0, 2, 2}, {2, 2, 0, 2}, {2, 2, 2, 0}, {0, 0, 2, 2, 0.3f}})
+            QVERIFY(!avalia(frio, condicoes));
+
+        QVERIFY(!avalia(quente, {0, 10, 20}) && !avalia(quente, {50, 10, 0}));
+        QCOMPARE(avalia(quente, {50, 10, 20, 19}).value().onde.au, 0);
+        QVERIFY(!avalia({4, Tipo::Aquecimento, 0, 3}, {50, 10, 20}));
+        QVERIFY(!avalia({4, Tipo::Aquecimento, 3, 0}, {50, 10, 20}));
+    }
+
+    void dataSheetStoresEveryPointInsideTheCatalogue()
+    {
+        BancoDeTeste banco;
+        clBusRegra regra;
+        regra.executa([&] {
+            for (float as = 21; as <= 30; ++as) {
+                for (float at = 5; at <= 10; ++at) {
+                    for (float av = 3; av <= 8; ++av)
+                        regra.fDataSheet(1, frio, {at, av, as, 18});
+                }
+            }
+        });
+        const Recordset pontos = OpenSnapshot("SELECT * FROM DADOS_DATA_SHEET");
+        QCOMPARE(pontos.size(), 324u);
+        const Interpolador referencia(frio);
+        for (const Linha& p : pontos) {
+            QVERIFY(confere({p.real("CT"), p.real("CS"), p.real("PC"), p.real("VZ")},
+                            referencia.em(p.real("nro_at"), p.real("nro_av"), p.real("nro_as"), 18).value()));
+        }
+
+        catalogo(frio, "(7, 4, 26.1, 19, 4000, 0.3), (7, 6, 26.1, 19, 3000, 0.1)");
+        regra.fDataSheet(2, frio, {7, 0, 26.1f, 19, 0.2135f});
+        regra.fDeletaDados_Data_Sheet(1);
+        QCOMPARE(linhasDe("SELECT * FROM DADOS_DATA_SHEET"), "2|4|3|7|4.86|26.1|3567.5|0|1|0.214|0.2135");
+    }
+};
+
+QTEST_GUILESS_MAIN(GeracaoTest)
+#include "geracao_test.moc"
