@@ -4,7 +4,7 @@
 
 #include "app/core/codigos.h"
 
-#include <compare>
+#include <utility> // For <compare>, on which moc stumbles when it is named.
 
 /// One table of the catalogue: a size at one duty, fan speed and number of coil rows.
 struct Bloco {

@@ -6,7 +6,6 @@
 #include "platform/numeros.h"
 
 #include <array>
-#include <compare>
 
 /// The nearest single, as its decimal.
 inline double simples(double valor)
