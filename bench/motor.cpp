@@ -1,0 +1,205 @@
+// The engine against its floor: as many prepared inserts into the same tables as a run wrote rows,
+// plus one prepared lookup for each rated point, in one transaction.
+
+#include "app/core/comando.h"
+#include "app/core/globais.h"
+#include "app/core/transacao.h"
+#include "app/engine/regra.h"
+#include "bench/medida.h"
+#include "tests/support/banco_de_teste.h"
+#include "tests/support/projetos.h"
+
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+/// One statement of the floor, and the query that gives its values once the engine has run.
+struct Repeticao {
+    QString sql;
+    QString origem;
+};
+
+struct Cenario {
+    std::function<void()> prepara;
+    std::function<void()> roda;
+    std::vector<Repeticao> escritas; ///< Besides those into `SEL_TABELA`.
+    QString pontosAvaliados;
+};
+
+QString insercao(const QString& tabela, int colunas)
+{
+    return "INSERT INTO " + tabela + " VALUES (" + QStringList(colunas, "?").join(", ") + ")";
+}
+
+using Linhas = std::vector<QVariantList>;
+
+Linhas linhasDaConsulta(const QString& sql)
+{
+    Linhas linhas;
+    Comando(sql).percorre({}, [&](const QSqlQuery& atual) {
+        const QSqlRecord registro = atual.record();
+        QVariantList& linha = linhas.emplace_back();
+        for (int i = 0; i < registro.count(); ++i)
+            linha << registro.value(i);
+    });
+    return linhas;
+}
+
+/// Straight on Qt SQL, so that the floor holds none of the program's own cost.
+void repete(const QString& sql, const Linhas& linhas)
+{
+    QSqlQuery comando(adoCon);
+    comando.setForwardOnly(true);
+    comando.prepare(sql);
+    for (const QVariantList& linha : linhas) {
+        for (int i = 0; i < linha.size(); ++i)
+            comando.bindValue(i, linha[i]);
+        if (!comando.exec())
+            throw Erro(comando.lastError().text());
+    }
+}
+
+Medida contraOPiso(const Cenario& cenario)
+{
+    Medida medida;
+    std::vector<std::pair<QString, Linhas>> piso;
+    {
+        BancoDeTeste banco;
+        cenario.prepara();
+        const QString ultima = linhasDe("SELECT max(rowid) FROM SEL_TABELA");
+        medida.tempo = cronometra(cenario.roda);
+
+        piso.emplace_back(insercao("SEL_TABELA", 13),
+                          linhasDaConsulta("SELECT * FROM SEL_TABELA WHERE rowid > " + ultima));
+        for (const auto& [sql, origem] : cenario.escritas)
+            piso.emplace_back(sql, linhasDaConsulta(origem));
+        piso.emplace_back("SELECT CT, CS, PC, VZ FROM SEL_TABELA WHERE cod_capacidade = ? AND cod_tipo = ?"
+                          " AND cod_velocidade = ? AND cod_fila = ?"
+                          " AND nro_at = ? AND nro_av = ? AND nro_as = ? AND nro_au = ?",
+                          linhasDaConsulta(cenario.pontosAvaliados));
+    }
+    const size_t avaliados = piso.back().second.size();
+    if (avaliados == 0)
+        throw Erro("Nothing was rated.");
+    medida.nota = QString("%1 points, %2 new cached rows").arg(avaliados).arg(piso.front().second.size());
+
+    BancoDeTeste banco;
+    cenario.prepara();
+    medida.referencia = cronometra([&] {
+                            Transacao transacao;
+                            for (const auto& [sql, linhas] : piso)
+                                repete(sql, linhas);
+                            transacao.confirma();
+                        }).segundos;
+    return medida;
+}
+
+/// 8 sizes x 3 speeds x 9 dry bulbs x 6 water temperatures x `aguas`, at a wet bulb off the grid.
+void calculaDataSheet(const std::vector<Condicoes>& aguas)
+{
+    clBusRegra regra;
+    const auto calculaBloco = [&](const Bloco& bloco) {
+        for (float as = 22; as <= 30; ++as) {
+            for (float at = 5; at <= 10; ++at) {
+                for (const Condicoes& agua : aguas)
+                    regra.fDataSheet(1, bloco, {at, agua.av, as, 18, agua.fluxo});
+            }
+        }
+    };
+    regra.executa([&] {
+        regra.fDeletaDados_Data_Sheet(1);
+        for (int capacidade = 1; capacidade <= 8; ++capacidade) {
+            for (int velocidade = 1; velocidade <= 3; ++velocidade)
+                calculaBloco({capacidade, Tipo::Refrigeracao, velocidade, 3});
+        }
+    });
+}
+
+void porDeltas()
+{
+    calculaDataSheet({{.av = 3}, {.av = 4}, {.av = 5}, {.av = 6}, {.av = 7}, {.av = 8}});
+}
+
+void porFluxos()
+{
+    calculaDataSheet(
+        {{.fluxo = 0.15f}, {.fluxo = 0.2f}, {.fluxo = 0.25f}, {.fluxo = 0.3f}, {.fluxo = 0.35f}});
+}
+
+Medida dataSheet(const std::function<void()>& prepara, const std::function<void()>& roda)
+{
+    return contraOPiso({
+        .prepara = prepara,
+        .roda = roda,
+        .escritas = {{insercao("DADOS_DATA_SHEET", 11), "SELECT * FROM DADOS_DATA_SHEET"}},
+        .pontosAvaliados =
+            "SELECT cod_capacidade, 1, cod_velocidade, 3, nro_at, nro_av, nro_as, 18 FROM DADOS_DATA_SHEET",
+    });
+}
+
+/// Rooms with both duties, whose air conditions vary in half degrees. Their keys run from 1.
+void criaQuartos(int quantos)
+{
+    QRandomGenerator sorte(1);
+    const auto graus = [&](int min, int max) { return sorte.bounded(2 * min, 2 * max + 1) / 2.f; };
+    Transacao transacao;
+    const int projeto = criaProjeto();
+    for (int numero = 1; numero <= quantos; ++numero) {
+        criaItem(projeto, {.nroquarto = numero,
+                           .frio = {{7, 5, graus(22, 30), graus(15, 21)}, float(sorte.bounded(1500, 8000))},
+                           .quente = {{50, 10, graus(15, 24)}, 1000}});
+    }
+    transacao.confirma();
+}
+
+void seleciona(int quantos)
+{
+    clBusRegra regra;
+    regra.executa([&] {
+        for (int item = 1; item <= quantos; ++item)
+            regra.fBuscaDados(item);
+    });
+}
+
+Medida quinhentosQuartos()
+{
+    return contraOPiso({
+        .prepara = [] { criaQuartos(500); },
+        .roda = [] { seleciona(500); },
+        .escritas = {{"INSERT INTO SEL_PROJETO_ITEM (cod_item, cod_capacidade) VALUES (?, ?)",
+                      "SELECT cod_item + 500, cod_capacidade FROM SEL_PROJETO_ITEM"},
+                     {"INSERT INTO SEL_PROJETO_ITEM_TIPO (cod_item, cod_tipo, nro_av, CT, CS, PC, VZ)"
+                      " VALUES (?, ?, ?, ?, ?, ?, ?)",
+                      "SELECT cod_item + 500, cod_tipo, nro_av, CT, CS, PC, VZ FROM SEL_PROJETO_ITEM_TIPO"}},
+        // Cooling up to the size that was chosen, and heating for that one.
+        .pontosAvaliados =
+            "SELECT C.cod_capacidade, cod_tipo, 3, 3, nro_at, nro_av, nro_as, nro_au"
+            " FROM SEL_PROJETO_ITEM I JOIN SEL_PROJETO_ITEM_TIPO USING (cod_item), SEL_CAPACIDADE C"
+            " WHERE C.cod_capacidade = I.cod_capacidade"
+            " OR (cod_tipo = 1 AND C.cod_capacidade < I.cod_capacidade)",
+    });
+}
+
+Tempo tempoDeQuartos(int quantos)
+{
+    BancoDeTeste banco;
+    criaQuartos(quantos);
+    return cronometra([&] { seleciona(quantos); });
+}
+
+const Casos casos{
+    {"engine: data sheet by deltas, empty cache", {.vezes = 2}, [] { return dataSheet([] {}, porDeltas); }},
+    {"engine: data sheet by deltas, again", {.vezes = 2}, [] { return dataSheet(porDeltas, porDeltas); }},
+    {"engine: data sheet by flows, empty cache", {.vezes = 2}, [] { return dataSheet([] {}, porFluxos); }},
+    {"engine: 500 rooms", {.vezes = 3}, quinhentosQuartos},
+    {"engine: 5,000 rooms against 500",
+     {.vezes = 12},
+     [] {
+         return Medida{tempoDeQuartos(5000), tempoDeQuartos(500).segundos};
+     }},
+};
+
+} // namespace
