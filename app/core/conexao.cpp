@@ -68,6 +68,8 @@ void abreEConfere(const QString& arquivo)
     // The file may lie in a network folder, where only the rollback journal is safe.
     Comando("PRAGMA journal_mode = DELETE").consulta();
     Comando("PRAGMA synchronous = FULL").executa();
+    // Otherwise a savepoint copies the pages it changes to a file, which halves the speed of the engine.
+    Comando("PRAGMA temp_store = MEMORY").executa();
 }
 
 } // namespace

@@ -22,7 +22,7 @@ bool interpola(const Bloco& bloco, Recorte plano, Eixo eixo, const Coordenadas& 
     const auto planoEm = [&](double valor) {
         std::map<Coordenadas, Desempenho> pontos;
         for (const Ponto& ponto : fSelecionaSel_Tabela(bloco, plano, movida(onde, eixo, valor)))
-            pontos.emplace_hint(pontos.end(), movida(ponto.onde, eixo, onde.*eixo), ponto.desempenho);
+            pontos.emplace(movida(ponto.onde, eixo, onde.*eixo), ponto.desempenho);
         return pontos;
     };
 

@@ -4,27 +4,47 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 
 const QString doBloco =
     " FROM SEL_TABELA WHERE cod_capacidade = ? AND cod_tipo = ? AND cod_velocidade = ? AND cod_fila = ?";
-const QString pontosDoBloco = "SELECT nro_at, nro_av, nro_as, nro_au, CT, CS, PC, VZ" + doBloco;
 
+/// Reads the four results and the free axes. Qt charges for every column, so the fixed ones are left out.
 struct Consulta {
-    QString sql;
     std::vector<Eixo> fixos;
+    std::vector<Eixo> livres;
+    QString sql;
 };
+
+Consulta consultaAoLongoDe(const std::vector<Eixo>& livres)
+{
+    constexpr std::pair<Eixo, const char*> colunas[] = {{&Coordenadas::at, "nro_at"},
+                                                        {&Coordenadas::av, "nro_av"},
+                                                        {&Coordenadas::as, "nro_as"},
+                                                        {&Coordenadas::au, "nro_au"}};
+    Consulta consulta;
+    QString campos, filtro;
+    for (const auto& [eixo, coluna] : colunas) {
+        if (std::ranges::count(livres, eixo) != 0) {
+            consulta.livres.push_back(eixo);
+            campos += QString(", %1").arg(coluna);
+        } else {
+            consulta.fixos.push_back(eixo);
+            filtro += QString(" AND %1 = ?").arg(coluna);
+        }
+    }
+    consulta.sql = "SELECT CT, CS, PC, VZ" + campos + doBloco + filtro;
+    return consulta;
+}
 
 /// In the order of `Recorte`.
 const Consulta consultas[] = {
-    {pontosDoBloco + " AND nro_at = ? AND nro_av = ? AND nro_as = ? AND nro_au = ? LIMIT 1",
-     {&Coordenadas::at, &Coordenadas::av, &Coordenadas::as, &Coordenadas::au}},
-    {pontosDoBloco + " AND nro_at = ? AND nro_as = ? AND nro_au = ? ORDER BY nro_av",
-     {&Coordenadas::at, &Coordenadas::as, &Coordenadas::au}},
-    {pontosDoBloco + " AND nro_as = ? AND nro_au = ? ORDER BY nro_at, nro_av",
-     {&Coordenadas::as, &Coordenadas::au}},
-    {pontosDoBloco + " AND nro_at = ? AND nro_av = ? ORDER BY nro_as, nro_au",
-     {&Coordenadas::at, &Coordenadas::av}},
+    consultaAoLongoDe({}),
+    consultaAoLongoDe({&Coordenadas::av}),
+    consultaAoLongoDe({&Coordenadas::at, &Coordenadas::av}),
+    consultaAoLongoDe({&Coordenadas::as, &Coordenadas::au}),
 };
 
 Valores chaveDe(const Bloco& bloco)
@@ -33,9 +53,9 @@ Valores chaveDe(const Bloco& bloco)
 }
 
 template <typename QuatroReais>
-QuatroReais le(const QSqlQuery& linha, int coluna)
+QuatroReais primeirasQuatro(const QSqlQuery& linha)
 {
-    const auto real = [&](int i) { return linha.value(coluna + i).toDouble(); };
+    const auto real = [&](int coluna) { return linha.value(coluna).toDouble(); };
     return {real(0), real(1), real(2), real(3)};
 }
 
@@ -50,7 +70,10 @@ std::vector<Ponto> fSelecionaSel_Tabela(const Bloco& bloco, Recorte recorte, con
 
     std::vector<Ponto> pontos;
     Comando(consulta.sql).percorre(valores, [&](const QSqlQuery& linha) {
-        pontos.push_back({le<Coordenadas>(linha, 0), le<Desempenho>(linha, 4)});
+        Ponto ponto{onde, primeirasQuatro<Desempenho>(linha)};
+        for (int coluna = 4; const Eixo eixo : consulta.livres)
+            ponto.onde.*eixo = linha.value(coluna++).toDouble();
+        pontos.push_back(ponto);
     });
     return pontos;
 }
@@ -60,7 +83,7 @@ std::vector<Coordenadas> coordenadasDoCatalogo(const Bloco& bloco)
     std::vector<Coordenadas> lugares;
     Comando("SELECT nro_at, nro_av, nro_as, nro_au" + doBloco + " AND ind_calculado = 0")
         .percorre(chaveDe(bloco),
-                  [&](const QSqlQuery& linha) { lugares.push_back(le<Coordenadas>(linha, 0)); });
+                  [&](const QSqlQuery& linha) { lugares.push_back(primeirasQuatro<Coordenadas>(linha)); });
     return lugares;
 }
 

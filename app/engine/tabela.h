@@ -14,7 +14,7 @@ enum class Recorte {
     PlanoDeAgua, ///< Every air pair at its water conditions.
 };
 
-/// Points of both kinds, in ascending order of the axes that are left free.
+/// Catalogue and interpolated points alike, in no promised order.
 std::vector<Ponto> fSelecionaSel_Tabela(const Bloco& bloco, Recorte recorte, const Coordenadas& onde);
 
 /// Where the block has catalogue points.
