@@ -236,9 +236,10 @@ void Tavik::trocaCaixa(bool multiLine)
 void Tavik::aplicaCores()
 {
     QPalette cores;
-    cores.setColor(QPalette::Base, corOle(mBackColor, palette()));
-    // A disabled box keeps the grey text that tells it apart.
-    for (const auto grupo : {QPalette::Active, QPalette::Inactive})
+    // A disabled box keeps the greys that tell it apart.
+    for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
+        cores.setColor(grupo, QPalette::Base, corOle(mBackColor, palette()));
         cores.setColor(grupo, QPalette::Text, corOle(mForeColor, palette()));
+    }
     mCaixa->widget()->setPalette(cores);
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+// The rows of a result and their values, for both grids and both reports.
+
+#include "app/core/projeto.h"
+#include "app/ui/modelo_de_unidades.h"
+
+#include <span>
+
+enum class Grandeza { Texto, Capacidade, PerdaDeCarga, Temperatura, Fluxo, PressaoExterna, Dimensao };
+
+struct LinhaDoResultado {
+    const char* nome;    ///< The name of the row's boxes.
+    const char* legenda; ///< In Portuguese, without the colon.
+    const char* unidade;
+    Faixa faixa;
+    Grandeza grandeza;
+    const char* campo; ///< In the query of `leUnidades`.
+};
+
+/// From top to bottom. `Grandeza::PressaoExterna` is shown only for the heavy version.
+std::span<const LinhaDoResultado> linhasDoResultado();
+
+/// The decimals to which a quantity is rounded, halves to even, unless a grid has a rule of its own.
+int decimaisDe(Grandeza grandeza);
+
+/// A room of a Selecionamento, or a rated size of a Performance.
+struct Unidade {
+    int item = 0;
+    QString codMontado;
+    /// One for each row: a text, a double, or null. All are null without a size, and so are those of
+    /// a duty that the tube does not have.
+    QVariantList valores;
+};
+
+/// The units of the project's simulation as they are stored, in the order of their numbers.
+std::vector<Unidade> leUnidades(const Projeto& projeto);

@@ -1,0 +1,146 @@
+#include "app/shell/cd_projeto.h"
+
+#include "app/core/datas.h"
+#include "app/core/tabelas.h"
+#include "app/ui/formulario.h"
+#include "app/ui/pilha_de_telas.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+/// The shape of a date, with `digito` for each digit.
+QString fMascaraData(QChar digito)
+{
+    return QStringList{QString(2, digito), QString(2, digito), QString(4, digito)}.join(separadorDeData());
+}
+
+/// Shows how many characters the box still takes.
+QWidget* contadorDe(CaixaDeTexto* caixa, const QString& nome)
+{
+    auto* restantes = new Texto(nome, QString::number(caixa->MaxLength()));
+    restantes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    restantes->setMinimumWidth(restantes->sizeHint().width());
+    trata(caixa, &CaixaDeTexto::Change,
+          [=] { restantes->setNum(int(caixa->MaxLength() - caixa->Text().size())); });
+
+    auto* contador = new QWidget;
+    auto* leiaute = new QHBoxLayout(contador);
+    leiaute->setContentsMargins({});
+    leiaute->addWidget(restantes);
+    leiaute->addWidget(nota("Caracteres"));
+    return contador;
+}
+
+} // namespace
+
+cdProjeto::cdProjeto(PilhaDeTelas& pilha)
+    : Tela(pilha, "CADASTRO PROJETO"), mMascaraVazia(fMascaraData(u'_')), mskData(new QLineEdit)
+{
+    mskData->setObjectName("mskData");
+    mskData->setInputMask(fMascaraData(u'9') + ";_");
+    mskData->setMaximumWidth(fontMetrics().horizontalAdvance(fMascaraData(u'0')) + 40);
+    mskData->installEventFilter(this);
+
+    auto* campos = new Formulario(520);
+    corpo()->addLayout(campos);
+    corpo()->addStretch();
+    campos->linha("Código :", lblCodProjeto);
+    campos->linha("Descrição :", txtDescricao, Preenchimento::Obrigatorio);
+    campos->linha("Data :", mskData, Preenchimento::Obrigatorio);
+    campos->linha("Endereço :", txtendereco, contadorDe(txtendereco, "lblCharEndereco"));
+    campos->linha("Observação :", txtobservacao, contadorDe(txtobservacao, "lblCharObservacao"));
+    campos->linha("Nome Cliente :", txtnomcliente);
+    campos->linha("Endereço Cliente :", txtEndCliente, contadorDe(txtEndCliente, "lblCharEndCliente"));
+    campos->linha("Nome Projetista :", txtNomProjetista);
+    campos->rodape(notaDeObrigatorios());
+
+    botaoADireita(
+        "btnProximo", "Próximo", [this] { proximo(); }, "Não foi possivel inserir o projeto");
+    botaoADireita("btnAnterior", "Anterior", [this] { mPilha.mostra("cdConsProjeto"); });
+    btnNovo = botaoAEsquerda("btnNovo", "Novo", [this] { NovoProjeto(); });
+    btnExcluir = botaoAEsquerda("btnExcluir", "Excluir", [this] {
+        cldbSEL_PROJETO.Delete(mCodProjeto);
+        NovoProjeto();
+    });
+    NovoProjeto();
+}
+
+bool cdProjeto::recebe(int chave)
+{
+    if (chave != registroNovo)
+        return PROCURA_PROJETO(chave);
+    // What was typed for a new project is kept; a stored one must not pass for new.
+    if (mCodProjeto != registroNovo)
+        NovoProjeto();
+    return true;
+}
+
+bool cdProjeto::PROCURA_PROJETO(int cod_projeto)
+{
+    std::optional<FichaDoProjeto> ficha;
+    protegido([&] { ficha = leFicha(cod_projeto); }, "Não foi possivel localizar o Projeto");
+    if (ficha)
+        mostra(cod_projeto, *ficha);
+    return ficha.has_value();
+}
+
+/// The date box moves on with Enter and the arrows, like the boxes around it.
+bool cdProjeto::eventFilter(QObject*, QEvent* evento)
+{
+    const int tecla = evento->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(evento)->key() : 0;
+    const bool adiante = tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down;
+    return (adiante || tecla == Qt::Key_Up) && focusNextPrevChild(adiante);
+}
+
+void cdProjeto::NovoProjeto()
+{
+    txtDescricao->setFocus();
+    mostra(registroNovo, {.data = QDate::currentDate()});
+}
+
+void cdProjeto::mostra(int cod_projeto, const FichaDoProjeto& ficha)
+{
+    mostraCodigo(cod_projeto);
+    txtDescricao->setValue(ficha.descricao);
+    mskData->setText(textoDaData(ficha.data));
+    txtendereco->setValue(ficha.endereco);
+    txtobservacao->setValue(ficha.observacao);
+    txtnomcliente->setValue(ficha.cliente);
+    txtEndCliente->setValue(ficha.enderecoDoCliente);
+    txtNomProjetista->setValue(ficha.projetista);
+}
+
+void cdProjeto::mostraCodigo(int cod_projeto)
+{
+    mCodProjeto = cod_projeto;
+    const bool gravado = cod_projeto != registroNovo;
+    lblCodProjeto->setText(gravado ? QString::number(cod_projeto) : QString());
+    btnNovo->setVisible(gravado);
+    btnExcluir->setVisible(gravado);
+}
+
+std::optional<Falha> cdProjeto::fValidaCampos() const
+{
+    const bool semData = mskData->displayText() == mMascaraVazia;
+    return primeiraFalha({
+        {!semData && !leData(mskData->displayText()).isValid(), "Data inválida"},
+        {semData || txtDescricao->vazia(), "Preencha os campos marcados com *"},
+    });
+}
+
+void cdProjeto::proximo()
+{
+    if (!aceita(fValidaCampos()))
+        return;
+    const FichaDoProjeto ficha{txtDescricao->Text(),    leData(mskData->displayText()), txtendereco->Text(),
+                               txtobservacao->Text(),   txtnomcliente->Text(),          txtEndCliente->Text(),
+                               txtNomProjetista->Text()};
+    // Should the next step fail to open, another try must not insert the project again.
+    if (mCodProjeto == registroNovo)
+        mostraCodigo(insereFicha(ficha));
+    else
+        atualizaFicha(mCodProjeto, ficha);
+    mPilha.abre("cdSel_Modelo", mCodProjeto, this);
+}

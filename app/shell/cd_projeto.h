@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/shell/ficha_do_projeto.h"
+#include "app/ui/controles.h"
+#include "app/ui/tela.h"
+
+class QLineEdit;
+
+/// The project record, first step of the wizard: creates, edits or deletes a project.
+class cdProjeto : public Tela {
+public:
+    explicit cdProjeto(PilhaDeTelas& pilha);
+
+    bool recebe(int chave) override;
+
+    /// Shows the stored project. False when there is none, or after an error that has been shown.
+    bool PROCURA_PROJETO(int cod_projeto);
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
+    void NovoProjeto();
+    void mostra(int cod_projeto, const FichaDoProjeto& ficha);
+    void mostraCodigo(int cod_projeto);
+    std::optional<Falha> fValidaCampos() const;
+    void proximo();
+
+    int mCodProjeto = registroNovo;
+    QString mMascaraVazia;
+
+    Texto* lblCodProjeto = new Texto("lblCodProjeto");
+    CaixaDeTexto* txtDescricao = new CaixaDeTexto("txtDescricao", AjustesDeTexto{100});
+    QLineEdit* mskData;
+    CaixaDeTexto* txtendereco = new CaixaDeTexto("txtendereco", AjustesDeTexto{250, true});
+    CaixaDeTexto* txtobservacao = new CaixaDeTexto("txtobservacao", AjustesDeTexto{250, true});
+    CaixaDeTexto* txtnomcliente = new CaixaDeTexto("txtnomcliente", AjustesDeTexto{60});
+    CaixaDeTexto* txtEndCliente = new CaixaDeTexto("txtEndCliente", AjustesDeTexto{250, true});
+    CaixaDeTexto* txtNomProjetista = new CaixaDeTexto("txtNomProjetista", AjustesDeTexto{60});
+    Botao* btnNovo;
+    Botao* btnExcluir;
+};

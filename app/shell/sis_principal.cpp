@@ -1,0 +1,110 @@
+#include "app/shell/sis_principal.h"
+
+#include "app/core/conexao.h"
+#include "app/core/configuracao.h"
+#include "app/core/logon.h"
+#include "app/shell/gr_login.h"
+#include "app/ui/estilo.h"
+#include "platform/medidas.h"
+
+#include <QApplication>
+#include <QGridLayout>
+
+namespace {
+
+QWidget* criaBanner()
+{
+    auto* simbolo = new QLabel;
+    simbolo->setPixmap(QApplication::windowIcon().pixmap(42));
+
+    auto* nome = new Texto({}, "Velmora");
+    QFont fonte = nome->font();
+    fonte.setPixelSize(26);
+    fonte.setBold(true);
+    nome->setFont(fonte);
+
+    auto* banner = new QWidget;
+    pinta(banner, cor::branco);
+    banner->setFixedHeight(pixels(855));
+    auto* leiaute = new QHBoxLayout(banner);
+    leiaute->setContentsMargins(10, 0, 12, 0);
+    leiaute->setSpacing(10);
+    leiaute->addWidget(simbolo);
+    leiaute->addWidget(nome, 1);
+    leiaute->addWidget(new Texto({}, vgsEmpresa));
+    return banner;
+}
+
+} // namespace
+
+SisPrincipal::SisPrincipal()
+{
+    sLeConfiguracao();
+    setWindowTitle(vgsEmpresa + " - Selecionamento de Máquinas");
+    OpenConnection();
+
+    setObjectName("SisPrincipal");
+    QApplication::setWindowIcon(QIcon(QPixmap(":/icone.png")));
+    resize(pixels(12840), pixels(10500));
+    pinta(this, cor::marinho);
+
+    mPilha = new PilhaDeTelas("cdConsProjeto");
+    pinta(mPilha, cor::branco);
+
+    auto* leiaute = new QGridLayout(this);
+    leiaute->setContentsMargins({});
+    leiaute->setHorizontalSpacing(0);
+    leiaute->setVerticalSpacing(2); // The window's navy shows as a rule under the banner.
+    leiaute->addWidget(criaBanner(), 0, 0, 1, 2);
+    leiaute->addWidget(criaMenu(), 1, 0);
+    leiaute->addWidget(mPilha, 1, 1);
+    leiaute->setColumnStretch(1, 1);
+}
+
+QWidget* SisPrincipal::criaMenu()
+{
+    auto* menu = new QWidget;
+    pinta(menu, cor::cinzaClaro);
+    menu->setMinimumWidth(pixels(2025));
+    auto* botoes = new QVBoxLayout(menu);
+    const auto botao = [botoes](const char* nome, const char* legenda, std::function<void()> acao) {
+        auto* novo = new Botao(nome, legenda);
+        trata(novo, &Botao::clicked, std::move(acao));
+        botoes->addWidget(novo);
+    };
+
+    botao("btnCadProjeto", "NOVO PROJETO", [this] {
+        mPilha->sFechaForms("cdProjeto");
+        mPilha->abre("cdProjeto", Tela::registroNovo);
+    });
+    botao("btnConsProjeto", "CONSULTA PROJETO", [this] { abreTela("cdConsProjeto"); });
+    botao("btnIdioma", "IDIOMA", [this] { abreTela("SelIdioma"); });
+    botoes->addSpacing(12);
+    botao("btnSair", "SAIR", [this] { close(); });
+    botoes->addStretch();
+    return menu;
+}
+
+void SisPrincipal::abreTela(const QString& nome)
+{
+    mPilha->sFechaForms(nome);
+    mPilha->mostra(nome);
+}
+
+bool SisPrincipal::VerificaLogin()
+{
+    grLogin dialogo(this);
+    dialogo.exec();
+    return dialogo.isLogado();
+}
+
+bool SisPrincipal::inicia()
+{
+    if (vgnIdioma == Idioma::Nenhum)
+        vgnIdioma = Idioma::Portugues;
+    if (clBusLogon::ExisteUsuarioAtivo() && !VerificaLogin())
+        return false;
+    showMaximized();
+    protegido([this] { abreTela("cdConsProjeto"); });
+    return true;
+}

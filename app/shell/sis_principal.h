@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/ui/pilha_de_telas.h"
+
+/// The main window: a banner, a pane of buttons, and the work area.
+class SisPrincipal : public QWidget {
+public:
+    /// Reads the configuration and opens the database; throws `Erro` when that cannot be opened.
+    SisPrincipal();
+
+    PilhaDeTelas& pilha() { return *mPilha; }
+
+    /// Shows the window with the project list, after the login if there are users.
+    /// False when the login is cancelled: the program then ends.
+    bool inicia();
+
+private:
+    QWidget* criaMenu();
+    void abreTela(const QString& nome);
+    bool VerificaLogin();
+
+    PilhaDeTelas* mPilha;
+};

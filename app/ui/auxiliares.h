@@ -1,0 +1,31 @@
+#pragma once
+
+// Helpers for the screens and dialogs.
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+/// A translated message box with the exclamation icon, titled with the company name.
+void avisa(QWidget* pai, const QString& mensagem);
+
+/// The same with the information icon.
+void informa(QWidget* pai, const QString& mensagem);
+
+void sSelecionaTexto(QLineEdit* caixa);
+
+/// Moves the focus to the next field, as Tab does.
+void sProximoCampo();
+
+/// Places a dialog slightly above the middle of the display.
+void sCentralizaForm(QWidget* dialogo);
+
+/// Places a control slightly above the middle of its screen.
+void fPosicionaControle(const QWidget* tela, QWidget* controle);
+
+/// Sets the least width, in twips, of every control whose name contains `parteDoNome`.
+void fAjustaLargura(QWidget* tela, const QString& parteDoNome, int largura);
+
+/// Shows or hides all that lies on a screen. Controls inside those parts keep their own visibility.
+void fMostraControles(QWidget* tela, bool visivel);

@@ -1,0 +1,58 @@
+#include "app/ui/carregamento.h"
+
+#include "app/core/traducao.h"
+#include "app/ui/auxiliares.h"
+#include "app/ui/elementos.h"
+#include "platform/medidas.h"
+
+#include <QApplication>
+
+namespace {
+
+QWidget* CriaObjeto(const QString& sNomeobj)
+{
+    QLabel* caixa = comoFaixa(new Texto(sNomeobj, fTraduz("Carregando") + "..."));
+    QFont fonte = caixa->font();
+    fonte.setPointSize(11);
+    caixa->setFont(fonte);
+    caixa->setFrameShape(QFrame::Box);
+    caixa->resize(caixa->sizeHint().expandedTo({pixels(2500), pixels(500)}));
+    return caixa;
+}
+
+} // namespace
+
+Espera::Espera()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    qApp->installEventFilter(this);
+}
+
+Espera::~Espera()
+{
+    QApplication::processEvents();
+    QApplication::restoreOverrideCursor();
+}
+
+bool Espera::eventFilter(QObject*, QEvent* evento)
+{
+    const QEvent::Type tipo = evento->type();
+    return tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick ||
+           tipo == QEvent::KeyPress;
+}
+
+Carregamento::Carregamento(QWidget* tela) : mTela(tela), mTxtMensagem(CriaObjeto("textMsg"))
+{
+    fMostraControles(tela, false);
+    mTxtMensagem->setParent(tela);
+    fPosicionaControle(tela, mTxtMensagem.get());
+    mTxtMensagem->show();
+    QApplication::processEvents();
+    tela->repaint();
+}
+
+Carregamento::~Carregamento()
+{
+    mTxtMensagem.reset();
+    fMostraControles(mTela, true);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class QWidget;
+
+/// The hourglass, for as long as it lives. Clicks and keys made meanwhile are dropped: they were
+/// aimed at what the screen showed before.
+class Espera : public QObject {
+public:
+    Espera();
+    ~Espera() override;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+};
+
+/// For as long as it lives, a screen shows nothing but the loading box, under the hourglass.
+class Carregamento {
+public:
+    explicit Carregamento(QWidget* tela);
+    ~Carregamento();
+    Q_DISABLE_COPY_MOVE(Carregamento)
+
+private:
+    QWidget* mTela;
+    std::unique_ptr<QWidget> mTxtMensagem;
+    Espera mEspera;
+};

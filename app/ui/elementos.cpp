@@ -1,0 +1,90 @@
+#include "app/ui/elementos.h"
+
+#include "app/core/traducao.h"
+#include "app/ui/estilo.h"
+
+#include <QKeyEvent>
+#include <QRadioButton>
+
+namespace {
+
+template <typename Legendado>
+void traduzTodos(QWidget* tela, Idioma idioma)
+{
+    for (Legendado* controle : tela->findChildren<Legendado*>()) {
+        if (controle->property("Tag").toString().isEmpty())
+            controle->setProperty("Tag", controle->text());
+        controle->setText(traduzLegenda(controle->property("Tag").toString(), idioma));
+    }
+}
+
+} // namespace
+
+Texto::Texto(const QString& nome, const QString& texto)
+{
+    setObjectName(nome);
+    setTextFormat(Qt::PlainText);
+    setText(texto);
+}
+
+Rotulo::Rotulo(const QString& legenda, const QString& nome) : Texto(nome, legenda)
+{
+    poeEmNegrito(this);
+}
+
+Botao::Botao(const QString& nome, const QString& legenda) : QPushButton(legenda)
+{
+    setObjectName(nome);
+    setAutoDefault(true);
+}
+
+QSize Botao::sizeHint() const
+{
+    return (QPushButton::sizeHint() + QSize(12, 0)).expandedTo({100, 28});
+}
+
+// The next step shows its own "Próximo" in the same place: neither the second half of a double click
+// nor a key held down may press that one too.
+
+void Botao::mouseDoubleClickEvent(QMouseEvent*) {}
+
+void Botao::keyPressEvent(QKeyEvent* evento)
+{
+    if (!evento->isAutoRepeat())
+        QPushButton::keyPressEvent(evento);
+}
+
+QLabel* comoFaixa(QLabel* rotulo, Qt::Alignment alinhamento)
+{
+    pinta(rotulo, cor::marinho, cor::branco);
+    poeEmNegrito(rotulo);
+    rotulo->setAlignment(alinhamento | Qt::AlignVCenter);
+    rotulo->setMargin(4);
+    return rotulo;
+}
+
+QLabel* nota(const QString& legenda)
+{
+    auto* rotulo = new Rotulo(legenda);
+    rotulo->setFont({});
+    return rotulo;
+}
+
+QLabel* notaDeObrigatorios()
+{
+    return nota("Obs.: Os campos marcados com * são obrigatórios");
+}
+
+QString traduzLegenda(const QString& legenda, Idioma idioma)
+{
+    const bool doisPontos = legenda.endsWith(u':') && legenda.count(u':') == 1;
+    const QString termo = legenda.chopped(doisPontos ? 1 : 0).trimmed();
+    return clsIntl::fgsIntl(termo, idioma) + (doisPontos ? ":" : "");
+}
+
+void sTraduzForm(QWidget* tela, Idioma idioma)
+{
+    traduzTodos<Rotulo>(tela, idioma);
+    traduzTodos<Botao>(tela, idioma);
+    traduzTodos<QRadioButton>(tela, idioma);
+}

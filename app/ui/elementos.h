@@ -1,0 +1,51 @@
+#pragma once
+
+// The small widgets that screens are made of.
+
+#include "app/core/globais.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+/// A label that shows data as plain text, and is never translated.
+class Texto : public QLabel {
+    Q_OBJECT
+public:
+    explicit Texto(const QString& nome = {}, const QString& texto = {});
+};
+
+/// A bold caption, which `sTraduzForm` translates.
+class Rotulo : public Texto {
+    Q_OBJECT
+public:
+    explicit Rotulo(const QString& legenda, const QString& nome = {});
+};
+
+/// A command button of a screen, which `sTraduzForm` translates. Enter presses it too.
+class Botao : public QPushButton {
+    Q_OBJECT
+public:
+    Botao(const QString& nome, const QString& legenda);
+
+    QSize sizeHint() const override;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+};
+
+/// Makes a label the navy strip with white letters.
+QLabel* comoFaixa(QLabel* rotulo, Qt::Alignment alinhamento = Qt::AlignCenter);
+
+/// A caption that is not bold.
+QLabel* nota(const QString& legenda);
+
+/// The note that explains the "*" marks.
+QLabel* notaDeObrigatorios();
+
+/// Translates a caption; a closing colon is not part of the term.
+QString traduzLegenda(const QString& legenda, Idioma idioma = vgnIdioma);
+
+/// Translates every `Rotulo`, `Botao` and option button inside `tela`. Each keeps its Portuguese
+/// caption in its property "Tag", for the next change of language.
+void sTraduzForm(QWidget* tela, Idioma idioma = vgnIdioma);

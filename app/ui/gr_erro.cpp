@@ -1,0 +1,77 @@
+#include "app/ui/gr_erro.h"
+
+#include "app/ui/auxiliares.h"
+#include "app/ui/elementos.h"
+#include "platform/medidas.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QPlainTextEdit>
+#include <QStyle>
+
+grErro::grErro(const QString& texto, const QString& detalhes, QWidget* pai)
+    : QDialog(pai), btnDetalhes(new QPushButton), txtDetalhes(new QPlainTextEdit(detalhes))
+{
+    setObjectName("grErro");
+    setWindowTitle("Erro");
+
+    auto* icone = new QLabel;
+    icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(pixels(480)));
+
+    // A description may quote a whole value or path; the details box is the place for long texts.
+    auto* lblDscErro = new Texto("lblDscErro", texto.left(1000));
+    lblDscErro->setWordWrap(true);
+    lblDscErro->setAlignment(Qt::AlignTop);
+    lblDscErro->setFixedWidth(pixels(5400));
+    lblDscErro->setMinimumHeight(qMax(pixels(1635), lblDscErro->heightForWidth(lblDscErro->width())));
+
+    auto* btnOk = new QPushButton("&OK");
+    btnOk->setObjectName("btnOk");
+    btnOk->setDefault(true);
+    btnDetalhes->setObjectName("btnDetalhes");
+    txtDetalhes->setObjectName("txtDetalhes");
+    txtDetalhes->setReadOnly(true);
+    txtDetalhes->setTabChangesFocus(true);
+    txtDetalhes->setFixedHeight(pixels(4245));
+
+    auto* grade = new QGridLayout(this);
+    grade->setSizeConstraint(QLayout::SetFixedSize);
+    grade->addWidget(icone, 0, 0, 3, 1, Qt::AlignTop);
+    grade->addWidget(lblDscErro, 0, 1, 3, 1);
+    grade->addWidget(btnOk, 0, 2);
+    grade->addWidget(btnDetalhes, 1, 2);
+    grade->addWidget(txtDetalhes, 3, 0, 1, 3);
+
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnDetalhes, &QPushButton::clicked, this, &grErro::AlternaDetalhes);
+
+    // Centred at its full height, so that the details open downwards and stay on the display.
+    sCentralizaForm(this);
+    AlternaDetalhes();
+}
+
+void grErro::AlternaDetalhes()
+{
+    mExpandido = !mExpandido;
+    btnDetalhes->setText(mExpandido ? "<< Detalhes" : "Detalhes >>");
+    txtDetalhes->setVisible(mExpandido);
+}
+
+void sMostraErro(const Erro& erro, const QString& mensagem)
+{
+    const QString texto = (mensagem.isEmpty() ? "Ocorreu um erro." : mensagem) + "\n\n" + erro.descricao();
+    grErro(texto, erro.origem(), QApplication::activeWindow()).exec();
+}
+
+bool protegido(const std::function<void()>& acao, const QString& mensagem)
+{
+    try {
+        acao();
+        return true;
+    } catch (const Erro& erro) {
+        sMostraErro(erro, mensagem);
+    } catch (const std::exception& excecao) {
+        sMostraErro(Erro(excecao.what()), mensagem);
+    }
+    return false;
+}

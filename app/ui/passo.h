@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/core/projeto.h"
+#include "app/ui/tela.h"
+
+/// The frame of a wizard step: header band, navigation buttons, loading box and error handling.
+/// Each visit makes a new step, which reads its project again.
+class Passo : public Tela {
+    Q_OBJECT
+public:
+    void pCodProjeto(int varCod_Projeto) { mCodProjeto = varCod_Projeto; }
+
+    bool recebe(int chave) final;
+    void Activate() final;
+
+protected:
+    /// How far the wizard has come: the header band shows what has been chosen by then, and the steps
+    /// of a simulation get the button back to the simulation choice.
+    enum class Etapa { Modelo, TipoDeSimulacao, Simulacao };
+
+    struct Moldura {
+        Etapa etapa = Etapa::Simulacao;
+        bool caixaDeCarga = false;
+        bool traduzNome = false; ///< Looks the project's name up in the translations.
+    };
+
+    Passo(PilhaDeTelas& pilha, const Moldura& moldura);
+
+    /// Fills the screen; `projeto()` is ready. If this throws, the user can only go back.
+    virtual void carrega() = 0;
+
+    virtual void anterior() = 0;
+    virtual void proximo() = 0;
+
+    /// Hands the project to another step, and closes this one.
+    virtual void vaiPara(const QString& tela, const QVariantMap& propriedades = {});
+
+    int codProjeto() const { return mCodProjeto; }
+    const Projeto& projeto() const { return mProjeto; }
+
+    Botao* btnProximo;
+
+private:
+    void sCarregaCabecalho();
+
+    const Moldura mMoldura;
+    int mCodProjeto = 0;
+    bool mCarregado = false;
+    Projeto mProjeto;
+
+    Texto* lbldataprojeto = new Texto("lbldataprojeto");
+    Texto* lblnomprojeto = new Texto("lblnomprojeto");
+    Texto* lblModelo = nullptr;
+    Texto* lbltiposimulacao = nullptr;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/ui/elementos.h"
+#include "app/ui/gr_erro.h"
+#include "app/ui/validacao.h"
+
+#include <QBoxLayout>
+
+class PilhaDeTelas;
+
+/// A working screen: a title strip, a body, and a row of buttons. Its constructor lays it out;
+/// the captions are translated once that is done.
+class Tela : public QWidget {
+    Q_OBJECT
+public:
+    /// The key that asks a record screen for a new record.
+    static constexpr int registroNovo = 0;
+
+    /// Hands the screen the key of its project or record. False keeps it from being shown.
+    virtual bool recebe(int /*chave*/) { return true; }
+
+    /// The screen has come to the front of the stack.
+    virtual void Activate() {}
+
+protected:
+    Tela(PilhaDeTelas& pilha, const QString& titulo);
+
+    /// Tab goes through the body in the order of adding, and then through the buttons.
+    QVBoxLayout* corpo() const { return mCorpo; }
+
+    /// Buttons fill the row from its ends: the first on the right is the rightmost.
+    Botao* botaoADireita(const QString& nome, const QString& legenda, std::function<void()> acao,
+                         const QString& mensagemDeErro = {});
+    Botao* botaoAEsquerda(const QString& nome, const QString& legenda, std::function<void()> acao);
+
+    /// True when there is no failure. Otherwise shows its message and puts the focus on its field.
+    bool aceita(const std::optional<Falha>& falha);
+
+    PilhaDeTelas& mPilha;
+
+private:
+    friend class PilhaDeTelas;
+    void concluiMontagem();
+    void focaPrimeiroCampo();
+
+    QVBoxLayout* mCorpo;
+    QHBoxLayout* mEsquerda;
+    QHBoxLayout* mDireita;
+    QWidget* mRodape;
+};

@@ -1,0 +1,274 @@
+#include "tests/support/programa.h"
+
+#include "app/telas.h"
+#include "app/ui/estilo.h"
+#include "platform/texto_sql.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace {
+
+int anotaTermo(unsigned, void* termos, void* comando, void* sql)
+{
+    if (std::strstr(static_cast<const char*>(sql), "FROM TERMOS AS T")) {
+        char* completo = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(comando));
+        static_cast<QSet<QString>*>(termos)->insert(
+            QString(completo).section(u'\'', 1, -2).replace("''", "'"));
+        sqlite3_free(completo);
+    }
+    return 0;
+}
+
+/// The offscreen platform warns at every change of a window's size limits.
+void calaAPlataforma()
+{
+    static const QtMessageHandler anterior =
+        qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+            if (!texto.startsWith("This plugin does not support"))
+                anterior(tipo, contexto, texto);
+        });
+}
+
+QWidget* quemTemOTeclado()
+{
+    QWidget* lista = QApplication::activePopupWidget();
+    return lista && lista->focusWidget() ? lista->focusWidget() : QApplication::focusWidget();
+}
+
+} // namespace
+
+Programa::Programa(Idioma idioma, Inicio inicio)
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    calaAPlataforma();
+    aplicaEstilo();
+    qApp->installEventFilter(this);
+    vgnIdioma = idioma;
+    janela = std::make_unique<SisPrincipal>();
+    registraTelas(janela->pilha());
+    sqlite3_trace_v2(conexaoNativa(adoCon), SQLITE_TRACE_STMT, anotaTermo, &mTermos);
+    if (inicio == Inicio::Manual)
+        return;
+
+    sTraduzForm(janela.get());
+    janela->inicia();
+    janela->showNormal();
+    janela->resize(qEnvironmentVariableIsSet("VELMORA_WIDE_WINDOW") ? QSize(1920, 1050) : QSize(1024, 738));
+    janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+}
+
+Programa::~Programa()
+{
+    sqlite3_trace_v2(conexaoNativa(adoCon), 0, nullptr, nullptr);
+    janela.reset();
+    if (!QTest::currentTestFunction())
+        return;
+    QCOMPARE(erros(), QStringList());
+    QCOMPARE(mensagens(), QStringList());
+    confereTraducoes();
+}
+
+void Programa::confereTraducoes()
+{
+    for (const QString& termo : std::as_const(mTermos)) {
+        if (termo.isEmpty() || termo.front().isDigit() || semTraducao.contains(termo))
+            continue;
+        const QString sql = R"(
+            SELECT ? IN (SELECT dsc_projeto FROM SEL_PROJETO) OR 2 = (
+                SELECT count(*) FROM TERMOS JOIN TERMOS_LINGUAS USING (ID_TERMO)
+                WHERE TERMO = ? AND ID_LINGUA IN (2, 3) AND TRADUCAO <> ''))";
+        QVERIFY2(numeroDe(sql, {termo, termo}) == 1, qUtf8Printable("Not translated: " + termo));
+    }
+}
+
+bool Programa::eventFilter(QObject* alvo, QEvent* evento)
+{
+    auto* dialogo = evento->type() == QEvent::Show ? qobject_cast<QDialog*>(alvo) : nullptr;
+    if (!dialogo)
+        return false;
+    QTimer::singleShot(0, dialogo, [this, dialogo] {
+        if (aoAbrirDialogo) {
+            QVERIFY(QTest::qWaitForWindowActive(dialogo));
+            aoAbrirDialogo(dialogo);
+        } else if (const auto* lblDscErro = dialogo->findChild<QLabel*>("lblDscErro")) {
+            mErros << lblDscErro->text();
+        }
+        if (dialogo->isVisible())
+            dialogo->reject();
+    });
+    return false;
+}
+
+/// What the event loop and the desktop would do between two actions of the user.
+void Programa::assenta()
+{
+    QApplication::processEvents();
+    if (QApplication::activeModalWidget())
+        return;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (janela->isVisible() && !janela->isActiveWindow()) {
+        janela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+    }
+}
+
+QString Programa::tela()
+{
+    return janela->pilha().atual() ? janela->pilha().atual()->objectName() : QString();
+}
+
+void Programa::abre(const QString& tela, int chave)
+{
+    janela->pilha().sFechaForms({});
+    vgnPressao = Pressao(numeroDe("SELECT cod_pressao FROM SEL_PROJETO WHERE cod_projeto = ?", {chave}));
+    janela->pilha().abre(tela, chave);
+    assenta();
+}
+
+QWidget* Programa::procura(const QString& nome)
+{
+    QWidget* const lugares[] = {QApplication::activeModalWidget(), janela->pilha().atual(), janela.get()};
+    for (const QWidget* lugar : lugares) {
+        if (QWidget* controle = lugar ? lugar->findChild<QWidget*>(nome) : nullptr)
+            return controle;
+    }
+    qFatal("There is no %s on %s. %s", qPrintable(nome), qPrintable(tela()), qPrintable(mErros.join(' ')));
+}
+
+void Programa::clica(const QString& nome)
+{
+    QWidget* controle = procura(nome);
+    QVERIFY2(controle->isVisible(), qPrintable(nome));
+    // The left end is live on every kind of button.
+    QTest::mouseClick(controle, Qt::LeftButton, {}, QPoint(6, controle->height() / 2));
+    assenta();
+}
+
+void Programa::tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores)
+{
+    QTest::keyClick(quemTemOTeclado(), tecla, modificadores);
+    assenta();
+}
+
+void Programa::tecla(const QString& teclas)
+{
+    const QHash<QChar, Qt::Key> especiais{
+        {u'\n', Qt::Key_Return}, {u'\t', Qt::Key_Tab}, {u'\b', Qt::Key_Backspace}};
+    for (const QChar c : teclas) {
+        if (especiais.contains(c)) {
+            tecla(especiais[c]);
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Click, quemTemOTeclado(), Qt::Key(c.toUpper().unicode()), c,
+                            Qt::NoModifier);
+        assenta();
+    }
+}
+
+void Programa::substituiTexto(const QString& teclas)
+{
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    tecla(Qt::Key_Delete);
+    tecla(teclas);
+}
+
+void Programa::digita(const QString& nome, const QString& teclas)
+{
+    procura(nome)->setFocus();
+    substituiTexto(teclas);
+}
+
+void Programa::escolhe(const QString& nome, const QString& entrada)
+{
+    auto* combo = procura(nome)->findChild<QComboBox*>();
+    if (!combo->view()->isVisible()) {
+        combo->setFocus();
+        tecla(Qt::Key_F4);
+    }
+    const QModelIndex indice = combo->model()->index(combo->findText(entrada), 0);
+    QVERIFY2(indice.isValid(), qPrintable(entrada));
+    const QPoint lugar = combo->view()->visualRect(indice).center();
+    // A list that has just opened ignores the release, unless the mouse has moved or pressed in it.
+    QTest::mouseMove(combo->view()->viewport(), lugar);
+    QTest::mouseClick(combo->view()->viewport(), Qt::LeftButton, {}, lugar);
+    assenta();
+}
+
+QStringList Programa::entradas(const QString& nome)
+{
+    const auto* combo = procura(nome)->findChild<QComboBox*>();
+    QStringList textos;
+    for (int i = 0; i < combo->count(); ++i)
+        textos << combo->itemText(i);
+    return textos;
+}
+
+QString Programa::texto(const QString& nome)
+{
+    const QWidget* controle = procura(nome);
+    if (const auto* caixa = qobject_cast<const CaixaDeTexto*>(controle))
+        return caixa->Text();
+    if (const auto* combo = qobject_cast<const Combo*>(controle))
+        return combo->Text();
+    return controle->property("text").toString();
+}
+
+QString Programa::foco()
+{
+    QWidget* comFoco = QApplication::focusWidget();
+    for (QWidget* acima = comFoco; acima; acima = acima->parentWidget()) {
+        if (qobject_cast<Controle*>(acima))
+            return acima->objectName();
+    }
+    return comFoco ? comFoco->objectName() : QString();
+}
+
+int Programa::indiceDaLinha(const QString& nome)
+{
+    const ModeloDeUnidades* modelo = grade()->modelo();
+    for (int i = 0; modelo && i < modelo->rowCount(); ++i) {
+        if (modelo->linha(i).nome == nome)
+            return i;
+    }
+    qFatal("There is no row %s on %s. %s", qPrintable(nome), qPrintable(tela()),
+           qPrintable(mErros.join(' ')));
+}
+
+void Programa::clicaNaCelula(const QString& linha, int unidade)
+{
+    const QModelIndex celula = grade()->modelo()->index(indiceDaLinha(linha), unidade);
+    grade()->scrollTo(celula);
+    QTest::mouseClick(grade()->viewport(), Qt::LeftButton, {}, grade()->visualRect(celula).center());
+    assenta();
+}
+
+void Programa::digitaNaCelula(const QString& linha, int unidade, const QString& teclas)
+{
+    clicaNaCelula(linha, unidade);
+    substituiTexto(teclas);
+}
+
+QStringList Programa::linha(const QString& nome)
+{
+    const int indice = indiceDaLinha(nome);
+    QStringList textos;
+    for (int unidade = 0; unidade < grade()->modelo()->columnCount(); ++unidade)
+        textos << grade()->modelo()->index(indice, unidade).data().toString();
+    return textos;
+}
+
+void Programa::fotografa(const QString& nome, QWidget* janelaOuDialogo)
+{
+    if (const QString pasta = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !pasta.isEmpty()) {
+        QApplication::processEvents();
+        (janelaOuDialogo ? janelaOuDialogo : janela.get())->grab().save(pasta + '/' + nome + ".png");
+    }
+}
