@@ -3,6 +3,7 @@
 #include "platform/erro.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 QString fDiretorioWindows()
@@ -18,4 +19,15 @@ QString pastaTemporaria()
     // Whatever the user's umask, nobody else may plant a file or a link where we write.
     QFile::setPermissions(fDiretorioWindows(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return pasta;
+}
+
+void gravaArquivo(const QString& caminho, const QByteArray& conteudo)
+{
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() ||
+        !arquivo.commit()) {
+        throw Erro("Não foi possível gravar " + QDir::toNativeSeparators(caminho) + ": " +
+                       arquivo.errorString(),
+                   Erro::Arquivo);
+    }
 }
