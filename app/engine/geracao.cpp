@@ -12,7 +12,6 @@ namespace {
 struct Etapa {
     Eixo eixo;
     Passo* passo;
-    bool contaInterpolados = false; ///< Interpolated points may bracket the request too.
 };
 
 // From the last step to the first: each one needs the planes that those after it make.
@@ -24,7 +23,7 @@ constexpr Etapa etapasDeRefrigeracao[] = {
 };
 constexpr Etapa etapasDeAquecimento[] = {
     {&Coordenadas::at, fCalculaAT},
-    {&Coordenadas::av, fCalculaAV, true},
+    {&Coordenadas::av, fCalculaAV},
     {&Coordenadas::as, fCalculaASAquecimento},
 };
 
@@ -39,18 +38,6 @@ std::optional<Ponto> procura(const Bloco& bloco, const Coordenadas& onde)
 {
     const std::vector<Ponto> pontos = fSelecionaSel_Tabela(bloco, Recorte::Ponto, onde);
     return pontos.empty() ? std::nullopt : std::optional(pontos.front());
-}
-
-/// Narrows a range of water differences to the nearest stored points.
-Faixa estreita(Faixa faixa, const Bloco& bloco, const Coordenadas& onde)
-{
-    for (const Ponto& ponto : fSelecionaSel_Tabela(bloco, Recorte::Deltas, onde)) {
-        if (ponto.onde.av < onde.av)
-            faixa.min = std::max(faixa.min, ponto.onde.av);
-        else
-            faixa.max = std::min(faixa.max, ponto.onde.av);
-    }
-    return faixa;
 }
 
 /// The water difference at a flow, from the nearest flow on each side. Of equal flows the first counts.
@@ -126,7 +113,7 @@ std::optional<Ponto> GeradorDePontos::obtem(const Bloco& bloco, const Coordenada
     if (const auto guardado = procura(bloco, onde))
         return guardado;
 
-    for (const auto& [eixo, passo, contaInterpolados] : etapasDe(bloco.tipo)) {
+    for (const auto& [eixo, passo] : etapasDe(bloco.tipo)) {
         const std::optional<Faixa> faixa = gradeDe(bloco).faixa(eixo, onde);
         if (!faixa)
             return {};
@@ -137,7 +124,7 @@ std::optional<Ponto> GeradorDePontos::obtem(const Bloco& bloco, const Coordenada
         // The planes written for those two may have brought this one along.
         if (const auto trazido = procura(bloco, onde))
             return trazido;
-        passo(bloco, onde, contaInterpolados ? estreita(*faixa, bloco, onde) : *faixa);
+        passo(bloco, onde, *faixa);
         return procura(bloco, onde);
     }
     return {}; // A hole in the catalogue.

@@ -3,9 +3,24 @@
 #include "app/core/transacao.h"
 #include "app/engine/tabela.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
+
+using Plano = std::map<Coordenadas, Desempenho>;
+
+/// The plane that lies at `valor` on the axis. Each point goes by the place it would have in the plane
+/// through `onde`, which is what pairs the rows of two planes.
+Plano planoEm(const Bloco& bloco, Eixo eixo, const Coordenadas& onde, double valor)
+{
+    const bool daAgua = eixo == &Coordenadas::at || eixo == &Coordenadas::av;
+    const Recorte recorte = daAgua ? Recorte::PlanoDeAgua : Recorte::PlanoDeAr;
+    Plano plano;
+    for (const Ponto& ponto : fSelecionaSel_Tabela(bloco, recorte, movida(onde, eixo, valor)))
+        plano.emplace(movida(ponto.onde, eixo, onde.*eixo), ponto.desempenho);
+    return plano;
+}
 
 Desempenho entre(const Desempenho& inferior, const Desempenho& superior, double razao)
 {
@@ -16,55 +31,75 @@ Desempenho entre(const Desempenho& inferior, const Desempenho& superior, double 
     return novo;
 }
 
-bool interpola(const Bloco& bloco, Recorte plano, Eixo eixo, const Coordenadas& onde, Faixa faixa)
+/// The points that the plane through `onde` still lacks.
+Plano interpola(const Bloco& bloco, Eixo eixo, const Coordenadas& onde, Faixa faixa)
 {
-    // Each point goes by the place it would have in the new plane, which is what pairs the rows.
-    const auto planoEm = [&](double valor) {
-        std::map<Coordenadas, Desempenho> pontos;
-        for (const Ponto& ponto : fSelecionaSel_Tabela(bloco, plano, movida(onde, eixo, valor)))
-            pontos.emplace(movida(ponto.onde, eixo, onde.*eixo), ponto.desempenho);
-        return pontos;
-    };
-
-    Transacao transacao;
-    const auto superiores = planoEm(faixa.max);
-    const auto existentes = planoEm(onde.*eixo);
+    const Plano superiores = planoEm(bloco, eixo, onde, faixa.max);
+    const Plano existentes = planoEm(bloco, eixo, onde, onde.*eixo);
     const double razao = (onde.*eixo - faixa.min) / (faixa.max - faixa.min);
-    bool escreveu = false;
-    for (const auto& [lugar, inferior] : planoEm(faixa.min)) {
+    Plano novos;
+    for (const auto& [lugar, inferior] : planoEm(bloco, eixo, onde, faixa.min)) {
         const auto superior = superiores.find(lugar);
-        if (superior == superiores.end() || existentes.contains(lugar))
-            continue;
-        fInsereSel_Tabela(bloco, {lugar, entre(inferior, superior->second, razao)});
-        escreveu = true;
+        if (superior != superiores.end() && !existentes.contains(lugar))
+            novos.emplace(lugar, entre(inferior, superior->second, razao));
     }
+    return novos;
+}
+
+bool grava(const Bloco& bloco, const Plano& novos)
+{
+    Transacao transacao;
+    for (const auto& [lugar, desempenho] : novos)
+        fInsereSel_Tabela(bloco, {lugar, desempenho});
     transacao.confirma();
-    return escreveu;
+    return !novos.empty();
+}
+
+/// Narrows a range of water differences to the nearest stored points, interpolated ones included.
+Faixa estreita(Faixa faixa, const Bloco& bloco, const Coordenadas& onde)
+{
+    for (const Ponto& ponto : fSelecionaSel_Tabela(bloco, Recorte::Deltas, onde)) {
+        if (ponto.onde.av < onde.av)
+            faixa.min = std::max(faixa.min, ponto.onde.av);
+        else if (ponto.onde.av > onde.av)
+            faixa.max = std::min(faixa.max, ponto.onde.av);
+    }
+    return faixa;
 }
 
 } // namespace
 
 bool fCalculaAU(const Bloco& bloco, const Coordenadas& onde, Faixa faixa)
 {
-    return interpola(bloco, Recorte::PlanoDeAr, &Coordenadas::au, onde, faixa);
+    return grava(bloco, interpola(bloco, &Coordenadas::au, onde, faixa));
 }
 
 bool fCalculaASRefrigeracao(const Bloco& bloco, const Coordenadas& onde, Faixa faixa)
 {
-    return interpola(bloco, Recorte::PlanoDeAr, &Coordenadas::as, onde, faixa);
+    return grava(bloco, interpola(bloco, &Coordenadas::as, onde, faixa));
 }
 
 bool fCalculaASAquecimento(const Bloco& bloco, const Coordenadas& onde, Faixa faixa)
 {
-    return interpola(bloco, Recorte::PlanoDeAr, &Coordenadas::as, movida(onde, &Coordenadas::au, 0), faixa);
+    return grava(bloco, interpola(bloco, &Coordenadas::as, movida(onde, &Coordenadas::au, 0), faixa));
 }
 
 bool fCalculaAV(const Bloco& bloco, const Coordenadas& onde, Faixa faixa)
 {
-    return interpola(bloco, Recorte::PlanoDeAgua, &Coordenadas::av, onde, faixa);
+    Plano novos = interpola(bloco, &Coordenadas::av, onde, faixa);
+    if (bloco.tipo == Tipo::Aquecimento) {
+        // Heating goes by the nearest stored points, except for the flow: theirs is rounded, and each
+        // request would add its own rounding to that of the one before.
+        for (const auto& [lugar, dePerto] :
+             interpola(bloco, &Coordenadas::av, onde, estreita(faixa, bloco, onde))) {
+            if (const auto novo = novos.find(lugar); novo != novos.end())
+                novo->second = {dePerto.CT, dePerto.CS, dePerto.PC, novo->second.VZ};
+        }
+    }
+    return grava(bloco, novos);
 }
 
 bool fCalculaAT(const Bloco& bloco, const Coordenadas& onde, Faixa faixa)
 {
-    return interpola(bloco, Recorte::PlanoDeAgua, &Coordenadas::at, onde, faixa);
+    return grava(bloco, interpola(bloco, &Coordenadas::at, onde, faixa));
 }

@@ -225,6 +225,16 @@ private slots:
         }
     }
 
+    void roundingOfTheFlowDoesNotPileUp()
+    {
+        BancoDeTeste banco;
+        catalogo(quente, "(50, 10, 20, 0, 2000, 0.04), (50, 15, 20, 0, 1500, 0.03)");
+        for (int decimos = 1; decimos < 50; ++decimos) {
+            const double VZ = avalia(quente, {50, 10 + decimos / 10.f, 20}).value().desempenho.VZ;
+            QVERIFY(std::abs(VZ - (0.04 - 0.0002 * decimos)) <= 0.0005);
+        }
+    }
+
     void zeroMeansNotGivenEvenWhereTheGridHasIt()
     {
         BancoDeTeste banco;
@@ -239,6 +249,15 @@ private slots:
         QCOMPARE(avalia(quente, {50, 10, 20, 19}).value().onde.au, 0);
         QVERIFY(!avalia({4, Tipo::Aquecimento, 0, 3}, {50, 10, 20}));
         QVERIFY(!avalia({4, Tipo::Aquecimento, 3, 0}, {50, 10, 20}));
+    }
+
+    void findsRowsByTheValuesThatAreGiven()
+    {
+        BancoDeTeste banco;
+        const Ponto ponto = avalia(frio, {7, 5, 26.1f, 19}).value();
+        QCOMPARE(fSelecionaSel_Projeto_Item_Tipo(3, 3, ponto).size(), 1u);
+        QCOMPARE(fSelecionaSel_Projeto_Item_Tipo(2, 3, ponto).size(), 0u);
+        QCOMPARE(fSelecionaSel_Projeto_Item_Tipo(0, 0, {{.as = 26.1}}).size(), 16u);
     }
 
     void dataSheetStoresEveryPointInsideTheCatalogue()
