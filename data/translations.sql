@@ -116,6 +116,21 @@ INSERT INTO texts VALUES
 ('Produto - Tamanho', 'Product - Size', 'Producto - Tamaño'),
 
 -- Reports
+('Imprimir', 'Print', 'Imprimir'),
+('Fechar', 'Close', 'Cerrar'),
+('IMAGENS', 'PICTURES', 'IMÁGENES'),
+('OPCIONAIS', 'OPTIONS', 'OPCIONALES'),
+('CÓDIGO MONTADO', 'ORDERING CODE', 'CÓDIGO DE PEDIDO'),
+('RESULTADOS', 'RESULTS', 'RESULTADOS'),
+('Resultados', 'Results', 'Resultados'),
+('Tamanho', 'Size', 'Tamaño'),
+('Frio', 'Cool', 'Frío'),
+('Quente', 'Heat', 'Calor'),
+('Capacidade sensível', 'Sensible Capacity', 'Capacidad Sensible'),
+('Perda de carga', 'Pressure Drop', 'Pérdida de Carga'),
+('Delta T água', 'Water Delta T', 'Delta T Agua'),
+('Pressão estática', 'Static Pressure', 'Presión Estática'),
+('Não foi possível abrir o navegador. O relatório está em', 'The browser could not be opened. The report is at', 'No fue posible abrir el navegador. El informe está en'),
 
 -- Data sheet
 

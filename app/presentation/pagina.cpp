@@ -1,0 +1,87 @@
+#include "app/presentation/pagina.h"
+
+#include "app/core/traducao.h"
+#include "platform/erro.h"
+
+#include <QFile>
+#include <QTextBoundaryFinder>
+#include <QUrl>
+
+namespace {
+
+QByteArray leModelo(const QString& nome)
+{
+    QFile arquivo(":/html/" + nome);
+    if (!arquivo.open(QFile::ReadOnly | QFile::Text))
+        throw Erro("Não há o modelo de página " + nome + ".", Erro::Arquivo);
+    return arquivo.readAll().replace('\n', "\r\n");
+}
+
+QByteArray valorDe(const QByteArray& marcador, const QMap<QByteArray, QByteArray>& marcacoes)
+{
+    const QString argumento = marcador.mid(marcador.indexOf(':') + 1);
+    if (marcador.startsWith("texto:"))
+        return escapa(fTraduz(argumento));
+    if (marcador.startsWith("arquivo:"))
+        return urlNoPrograma(argumento);
+    return marcacoes.value(marcador);
+}
+
+} // namespace
+
+void Pagina::poe(const QString& dado)
+{
+    mHtml += escapa(dado);
+}
+
+void Pagina::espacador(int colunas)
+{
+    linha("<tr>");
+    linha("<td height=4 colspan=", QString::number(colunas), "><img src=", urlNoPrograma("pix.gif"),
+          " height=4></td>");
+    linha("</tr>");
+}
+
+void Pagina::titulo(const char* tr, const char* td, const QString& texto)
+{
+    linha(tr);
+    celula(td, "<b>", fTraduz(texto), "</b>");
+    linha("</tr>");
+}
+
+void Pagina::preenche(const QString& modelo, const QMap<QByteArray, QByteArray>& marcacoes)
+{
+    const QByteArray fonte = leModelo(modelo);
+    qsizetype feito = 0;
+    for (qsizetype inicio = 0; (inicio = fonte.indexOf("{{", feito)) >= 0;) {
+        const qsizetype fim = fonte.indexOf("}}", inicio);
+        mHtml += fonte.sliced(feito, inicio - feito);
+        mHtml += valorDe(fonte.sliced(inicio + 2, fim - inicio - 2), marcacoes);
+        feito = fim + 2;
+    }
+    mHtml += fonte.sliced(feito);
+}
+
+QByteArray escapa(const QString& texto)
+{
+    return texto.toHtmlEscaped().toUtf8();
+}
+
+QByteArray urlDoArquivo(const QString& caminho)
+{
+    return '"' + escapa(QUrl::fromLocalFile(caminho).toString(QUrl::FullyEncoded)) + '"';
+}
+
+QByteArray urlNoPrograma(const QString& nome)
+{
+    return urlDoArquivo(vgsPastaPrograma + '/' + nome);
+}
+
+QByteArray fTextoVertical(const QString& texto)
+{
+    QByteArray marcacao;
+    QTextBoundaryFinder letras(QTextBoundaryFinder::Grapheme, texto);
+    for (qsizetype inicio = 0; letras.toNextBoundary() > 0; inicio = letras.position())
+        marcacao += "&nbsp;" + escapa(texto.sliced(inicio, letras.position() - inicio).toUpper()) + "<br>";
+    return marcacao;
+}

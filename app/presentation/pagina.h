@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+/// HTML in the making, in UTF-8 with CR LF line ends. The type of a piece tells what it is: a literal
+/// or a `QByteArray` is markup, and a `QString` is data, which is always escaped.
+class Pagina {
+public:
+    /// One line, made of the pieces.
+    template <typename... Pedacos>
+    void linha(const Pedacos&... pedacos)
+    {
+        (poe(pedacos), ...);
+        mHtml += "\r\n";
+    }
+
+    /// One line for each piece.
+    template <typename... Pedacos>
+    void linhas(const Pedacos&... pedacos)
+    {
+        (linha(pedacos), ...);
+    }
+
+    /// Three lines: the opening tag, the pieces, and "</td>".
+    template <typename... Pedacos>
+    void celula(QByteArrayView abertura, const Pedacos&... pedacos)
+    {
+        mHtml += abertura;
+        linha();
+        linha(pedacos...);
+        linha("</td>");
+    }
+
+    /// A row with nothing but a little height.
+    void espacador(int colunas = 15);
+
+    /// A row, given by its two opening tags, with the translation of `texto` in bold.
+    void titulo(const char* tr, const char* td, const QString& texto);
+
+    /// Writes a template of html/. In it {{name}} is one of `marcacoes`, {{texto:Fechar}} a translation
+    /// and {{arquivo:pix.gif}} a file of the program folder. What is put in is not searched again.
+    void preenche(const QString& modelo, const QMap<QByteArray, QByteArray>& marcacoes);
+
+    const QByteArray& html() const { return mHtml; }
+
+private:
+    void poe(const char* marcacao) { mHtml += marcacao; }
+    void poe(const QByteArray& marcacao) { mHtml += marcacao; }
+    void poe(const QString& dado);
+
+    QByteArray mHtml;
+};
+
+/// The opening tag of every table that only arranges its cells.
+inline constexpr char tabelaSimples[] = "<table width=100% cellpadding=0 cellspacing=0 border=0>";
+
+/// The markup that shows a text as it is.
+QByteArray escapa(const QString& texto);
+
+/// The file's URL between quotes, as the value of an attribute.
+QByteArray urlDoArquivo(const QString& caminho);
+
+/// The same for a file of the program folder, such as "seta.gif".
+QByteArray urlNoPrograma(const QString& nome);
+
+/// The markup that shows a text in capitals, one letter under the other.
+QByteArray fTextoVertical(const QString& texto);
