@@ -1,5 +1,9 @@
 #include "app/telas.h"
 
+#include "app/conditions/sel_dados_basico.h"
+#include "app/conditions/sel_opcional.h"
+#include "app/conditions/sel_selecionamento.h"
+#include "app/results/sel_seq.h"
 #include "app/shell/cd_cons_projeto.h"
 #include "app/shell/cd_projeto.h"
 #include "app/shell/cd_sel_modelo.h"
@@ -14,4 +18,9 @@ void registraTelas(PilhaDeTelas& pilha)
     pilha.registra<cdProjeto>("cdProjeto");
     pilha.registra<cdSel_Modelo>("cdSel_Modelo");
     pilha.registra<Sel_Tipo_Simulacao>("Sel_Tipo_Simulacao");
+    pilha.registra<SelDadosBasico>("SelDadosBasico");
+    pilha.registra<selSelecionamento>("selSelecionamento");
+    pilha.registra<SelSeqPerformance>("SelSeqPerformance");
+    pilha.registra<SelSeqSelecionamento>("SelSeqSelecionamento");
+    pilha.registra<SelOpcional>("SelOpcional");
 }

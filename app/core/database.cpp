@@ -43,6 +43,15 @@ Recordset OpenSnapshot(const QString& sql, const Valores& valores)
     return le("OpenSnapshot", sql, valores);
 }
 
+int atualizaLinhas(const QString& tabela, const Campos& campos, const QString& filtro,
+                   const Valores& doFiltro)
+{
+    auto [colunas, valores] = colunasEValores(campos);
+    valores.insert(valores.end(), doFiltro.begin(), doFiltro.end());
+    return ExecuteSQL("UPDATE " + tabela + " SET " + colunas.join(" = ?, ") + " = ? WHERE " + filtro,
+                      valores);
+}
+
 Dynset OpenDynset(const QString& tabela, const QString& filtro, const Valores& valores)
 {
     const QString condicao = filtro.isEmpty() ? QString() : "  WHERE " + filtro;
@@ -59,7 +68,5 @@ void Dynset::AddNew(const Campos& campos) const
 
 void Dynset::Update(const Linha& linha, const Campos& campos) const
 {
-    auto [colunas, valores] = colunasEValores(campos);
-    valores.push_back(linha["linha"]);
-    ExecuteSQL("UPDATE " + tabela + " SET " + colunas.join(" = ?, ") + " = ? WHERE rowid = ?", valores);
+    atualizaLinhas(tabela, campos, "rowid = ?", {linha["linha"]});
 }

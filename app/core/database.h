@@ -10,6 +10,10 @@ int ExecuteSQL(const QString& sql, const Valores& valores = {});
 
 Recordset OpenSnapshot(const QString& sql, const Valores& valores = {});
 
+/// Sets columns, as bound values, in the rows that meet `filtro`, whose own values are `doFiltro`.
+int atualizaLinhas(const QString& tabela, const Campos& campos, const QString& filtro,
+                   const Valores& doFiltro);
+
 /// Rows of one table that stay attached to it: changes go to the database at once.
 struct Dynset {
     QString tabela;

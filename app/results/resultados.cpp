@@ -1,5 +1,7 @@
 #include "app/results/resultados.h"
 
+#include "app/core/tabelas.h"
+
 namespace {
 
 using enum Faixa;
@@ -65,13 +67,17 @@ int decimaisDe(Grandeza grandeza)
 
 std::vector<Unidade> leUnidades(const Projeto& projeto)
 {
+    QHash<QString, QString> velocidades;
+    for (const Linha& velocidade : cldbSEL_VELOCIDADE.Listagem())
+        velocidades[velocidade.texto("dsc_velocidade")] = fTraduz(velocidade.texto("dsc_velocidade")).toUpper();
+
     std::vector<Unidade> unidades;
     for (const Linha& item : leItens(projeto)) {
         QVariantList valores(std::size(linhas));
         for (size_t i = 0; i < std::size(linhas) && item.inteiro("cod_capacidade") != 0; ++i) {
             valores[i] = item[linhas[i].nome];
             if (qstrcmp(linhas[i].nome, "txtvelocidade") == 0)
-                valores[i] = fTraduz(valores[i].toString()).toUpper();
+                valores[i] = velocidades.value(valores[i].toString());
         }
         unidades.push_back({item.inteiro("cod_item"), item.texto("cod_montado"), std::move(valores)});
     }

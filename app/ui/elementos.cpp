@@ -36,6 +36,8 @@ Botao::Botao(const QString& nome, const QString& legenda) : QPushButton(legenda)
 {
     setObjectName(nome);
     setAutoDefault(true);
+    // Not every desktop focuses a clicked button, and the field being typed in must be left first.
+    connect(this, &QPushButton::pressed, this, [this] { setFocus(); });
 }
 
 QSize Botao::sizeHint() const

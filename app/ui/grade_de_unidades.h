@@ -8,9 +8,9 @@
 
 class QLabel;
 
-/// The unit columns. Only the cell under the cursor has a real editor, whose value is always in the
-/// model already. Enter and Tab go down a unit's fields and on to the next unit; Page Up and Page Down
-/// go sideways, and Ctrl+Tab leaves the grid.
+/// The unit columns. Only the cell under the cursor has a real editor, whose value is in the
+/// model once the focus has left it. Enter and Tab go down a unit's fields and on to the next unit; Page Up
+/// and Page Down go sideways, and Ctrl+Tab leaves the grid.
 class GradeDeUnidades : public QTableView {
     Q_OBJECT
 public:
@@ -25,9 +25,6 @@ public:
 
     /// Null before `mostra`.
     ModeloDeUnidades* modelo() const { return mModelo; }
-
-    /// Settles what is still being typed. To be called before the model is read.
-    void concluiEdicao();
 
     void rolaAte(int linha, int unidade);
     void edita(int linha, int unidade);
@@ -49,6 +46,7 @@ protected:
 private:
     QModelIndex editavelApos(int posicao, int passo) const;
     Controle* criaEditor(int linha, int unidade);
+    void concluiEdicao();
     bool sai(bool adiante);
 
     int mLarguraMinima;

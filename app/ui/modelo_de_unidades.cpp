@@ -1,5 +1,7 @@
 #include "app/ui/modelo_de_unidades.h"
 
+#include "platform/erro.h"
+
 #include <algorithm>
 
 namespace {
@@ -28,6 +30,14 @@ ModeloDeUnidades::ModeloDeUnidades(std::vector<LinhaDaGrade> linhas, int unidade
     : mLinhas(std::move(linhas)), mUnidades(unidades), mCelulas(mLinhas.size() * unidades),
       mMaisLongos(qsizetype(mLinhas.size()))
 {}
+
+int ModeloDeUnidades::indiceDe(const QString& nome) const
+{
+    const auto achada = std::ranges::find(mLinhas, nome, &LinhaDaGrade::nome);
+    if (achada == mLinhas.end())
+        throw Erro("A grade não tem a linha " + nome + ".");
+    return int(achada - mLinhas.begin());
+}
 
 void ModeloDeUnidades::anota(int linha, const QString& texto)
 {

@@ -7,6 +7,11 @@
 /// The block of rows that the side strip names.
 enum class Faixa { Nenhuma, Frio, Quente, Dimensoes };
 
+constexpr Faixa faixaDe(Tipo tipo)
+{
+    return tipo == Tipo::Refrigeracao ? Faixa::Frio : Faixa::Quente;
+}
+
 /// The translated word on the side strip, whose letters stand one under the other.
 QString nomeDaFaixa(Faixa faixa);
 
@@ -37,6 +42,9 @@ public:
     ModeloDeUnidades(std::vector<LinhaDaGrade> linhas, int unidades);
 
     const LinhaDaGrade& linha(int indice) const { return mLinhas[indice]; }
+
+    /// The row of that name, which must exist.
+    int indiceDe(const QString& nome) const;
 
     void defineTexto(int linha, int unidade, const QString& texto);
 

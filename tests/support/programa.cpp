@@ -233,13 +233,9 @@ QString Programa::foco()
 
 int Programa::indiceDaLinha(const QString& nome)
 {
-    const ModeloDeUnidades* modelo = grade()->modelo();
-    for (int i = 0; modelo && i < modelo->rowCount(); ++i) {
-        if (modelo->linha(i).nome == nome)
-            return i;
-    }
-    qFatal("There is no row %s on %s. %s", qPrintable(nome), qPrintable(tela()),
-           qPrintable(mErros.join(' ')));
+    if (!grade()->modelo())
+        qFatal("The grid of %s is empty. %s", qPrintable(tela()), qPrintable(mErros.join(' ')));
+    return grade()->modelo()->indiceDe(nome);
 }
 
 void Programa::clicaNaCelula(const QString& linha, int unidade)

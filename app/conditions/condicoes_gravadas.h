@@ -1,0 +1,28 @@
+#pragma once
+
+// The design conditions in the database. Only the duties that the project's tube has are read and written.
+
+#include "app/conditions/entradas.h"
+#include "app/core/projeto.h"
+#include "app/ui/opcao.h"
+
+struct CondicoesDoItem {
+    int item = 0;
+    Entradas entradas; ///< A stored 0 is an empty box.
+};
+
+/// Those of the base item.
+Entradas sCarregaValoresDefault(const Projeto& projeto);
+
+/// In the order of the rooms' numbers.
+std::vector<CondicoesDoItem> sCarregaDadosQuartos(const Projeto& projeto);
+
+/// Which condition rows take the defaults. Fan speed, pressure and frequency always reach every item.
+enum class Alcance { Todas, SemCondicoes };
+
+// Both saves are all or nothing.
+void fGravaValoresDefault(const Projeto& projeto, const Entradas& entradas, Alcance alcance);
+void fGravaDadosQuartos(const Projeto& projeto, const std::vector<CondicoesDoItem>& quartos);
+
+Opcoes opcoesDePressaoExterna();
+Opcoes opcoesDeFrequencia();

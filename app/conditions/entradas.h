@@ -1,0 +1,61 @@
+#pragma once
+
+// The design conditions that the user enters, as defaults or for one room, and their rules.
+
+#include "app/core/codigos.h"
+#include "app/ui/validacao.h"
+
+/// What the boxes of one duty hold. Heating has neither wet bulb nor sensible capacity.
+struct EntradasDoTipo {
+    std::optional<double> capacidadeTotal;
+    std::optional<double> capacidadeSensivel;
+    std::optional<double> tbs;
+    std::optional<double> tbu;
+    std::optional<double> tAgua;
+    std::optional<double> delta;
+    std::optional<double> fluxo;
+};
+
+struct Entradas {
+    EntradasDoTipo frio;
+    EntradasDoTipo quente;
+    std::optional<int> velocidade;
+    std::optional<double> perdaDeCarga; ///< The external static pressure.
+    std::optional<int> frequencia;
+
+    EntradasDoTipo& de(Tipo tipo) { return tipo == Tipo::Refrigeracao ? frio : quente; }
+    const EntradasDoTipo& de(Tipo tipo) const { return tipo == Tipo::Refrigeracao ? frio : quente; }
+};
+
+/// A number that is entered for a duty, on either screen.
+struct CampoDeEntrada {
+    Tipo tipo;
+    std::optional<double> EntradasDoTipo::*valor;
+    const char* legenda;
+    const char* unidade;
+    bool obrigatorio;
+    const char* caixaPadrao; ///< Its box among the defaults; null for a capacity, which only rooms have.
+    const char* caixaDoQuarto;
+};
+
+// clang-format off
+inline constexpr CampoDeEntrada camposDeEntrada[] = {
+    {Tipo::Refrigeracao, &EntradasDoTipo::capacidadeTotal,    "Capacidade Total :",    "kcal/h", false, nullptr,        "txtCP1"},
+    {Tipo::Refrigeracao, &EntradasDoTipo::capacidadeSensivel, "Capacidade Sensível :", "kcal/h", false, nullptr,        "txtCS1"},
+    {Tipo::Refrigeracao, &EntradasDoTipo::tbs,                "TBS :",                 "ºC",     true,  "txtTBSFrio",   "txtTBS1"},
+    {Tipo::Refrigeracao, &EntradasDoTipo::tbu,                "TBU :",                 "ºC",     true,  "txtTBUFrio",   "txtTBU1"},
+    {Tipo::Refrigeracao, &EntradasDoTipo::tAgua,              "T Água :",              "ºC",     true,  "txtTAguaFrio", "txtTAgua1"},
+    {Tipo::Refrigeracao, &EntradasDoTipo::delta,              "Delta T Água :",        "ºC",     false, "txtDeltaFrio", "txtDelta1"},
+    {Tipo::Refrigeracao, &EntradasDoTipo::fluxo,              "Fluxo d'água :",        "I/s",    false, "txtFluxoFrio", "txtFluxo1"},
+    {Tipo::Aquecimento,  &EntradasDoTipo::capacidadeTotal,    "Capacidade Total :",    "kcal/h", false, nullptr,        "txtCPQ1"},
+    {Tipo::Aquecimento,  &EntradasDoTipo::tbs,                "TBS :",                 "ºC",     true,  "txtTBS",       "txtTBSQ1"},
+    {Tipo::Aquecimento,  &EntradasDoTipo::tAgua,              "T Água :",              "ºC",     true,  "txtTAgua",     "txtTAguaQ1"},
+    {Tipo::Aquecimento,  &EntradasDoTipo::delta,              "Delta T Água :",        "ºC",     false, "txtDelta",     "txtDeltaQ1"},
+    {Tipo::Aquecimento,  &EntradasDoTipo::fluxo,              "Fluxo d'água :",        "I/s",    false, "txtFluxo",     "txtFluxoQ1"},
+};
+// clang-format on
+
+std::optional<Falha> validaPadroes(const Entradas& entradas, Tubo tubo, Pressao pressao);
+
+/// The failure names the row of the room's column.
+std::optional<Falha> validaQuarto(const Entradas& entradas, Tubo tubo, Pressao pressao);

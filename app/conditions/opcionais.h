@@ -1,0 +1,34 @@
+#pragma once
+
+// The options that complete each room's ordering code.
+
+#include "app/core/projeto.h"
+#include "app/ui/opcao.h"
+
+/// A position of the model's code whose value the user chooses.
+struct Posicao {
+    int codigo;
+    QString legenda;
+    bool dependeDaCapacidade;
+};
+
+struct Escolha {
+    Opcoes opcoes;            ///< The values that the room may take.
+    std::optional<int> valor; ///< As stored; it may no longer be among them.
+};
+
+struct OpcionaisDoQuarto {
+    int item;
+    QString tamanho;
+    std::vector<Escolha> escolhas; ///< One for each position.
+};
+
+struct Opcionais {
+    std::vector<Posicao> posicoes;
+    std::vector<OpcionaisDoQuarto> quartos;
+};
+
+Opcionais sCarregaOpcionais(const Projeto& projeto);
+
+/// Stores the choices and the ordering codes that follow from them, all or nothing.
+void fGravaOpcionais(const Projeto& projeto, const Opcionais& opcionais);

@@ -1,0 +1,113 @@
+#include "app/conditions/sel_dados_basico.h"
+
+#include "app/conditions/condicoes_gravadas.h"
+#include "app/ui/estilo.h"
+#include "app/ui/tabela_de_campos.h"
+
+#include <QCheckBox>
+
+namespace {
+
+constexpr double pressaoExternaPadrao = 8;
+
+/// A duty takes either the difference or the flow: leaving one filled empties the other.
+void alterna(CaixaDeTexto* deixada, CaixaDeTexto* outra)
+{
+    trata(deixada, &CaixaDeTexto::LostFocus, [=] {
+        if (!deixada->vazia())
+            outra->limpa();
+    });
+}
+
+} // namespace
+
+SelDadosBasico::SelDadosBasico(PilhaDeTelas& pilha)
+    : Passo(pilha, {.traduzNome = true}), mTabela(new TabelaDeCampos({"Valores default"})),
+      cbovelocidade(new Combo("cbovelocidade")), cboPerda_carga(new Combo("cboPerda_carga")),
+      cboFrequencia(new Combo("cboFrequencia")), chkResetaUnidade(new QCheckBox("Aplicar em todos?"))
+{
+    corpo()->addSpacing(8);
+    corpo()->addWidget(mTabela, 0, Qt::AlignHCenter);
+    montaBloco(Tipo::Refrigeracao);
+    montaBloco(Tipo::Aquecimento);
+    mTabela->linha("Vel. Ventilador :", {}, {cbovelocidade});
+    mTabela->linha("Pressão Estática :", "mm ca", {cboPerda_carga});
+    mTabela->linha("Freqüência :", "Hz", {cboFrequencia});
+    mTabela->fechaBloco(Faixa::Nenhuma);
+
+    chkResetaUnidade->setObjectName("chkResetaUnidade");
+    chkResetaUnidade->setLayoutDirection(Qt::RightToLeft); // The box stands right of its caption.
+    chkResetaUnidade->setText(chkResetaUnidade->text() + QChar(0x200E)); // And the "?" stays at the end.
+    poeEmNegrito(chkResetaUnidade);
+    corpo()->addWidget(chkResetaUnidade, 0, Qt::AlignHCenter);
+    corpo()->addWidget(notaDeObrigatorios(), 0, Qt::AlignHCenter);
+    corpo()->addStretch();
+}
+
+void SelDadosBasico::montaBloco(Tipo tipo)
+{
+    const QStringList comAutoTab{"txtTBSFrio", "txtDeltaFrio", "txtTAgua"};
+    CaixaDeTexto* delta = nullptr;
+    for (const CampoDeEntrada& campo : camposDeEntrada) {
+        if (campo.tipo != tipo || !campo.caixaPadrao)
+            continue;
+        auto* caixa = new CaixaDeTexto(campo.caixaPadrao,
+                                       AjustesDeDecimal{.cAutoTab = comAutoTab.contains(campo.caixaPadrao)});
+        mTabela->linha(campo.legenda, campo.unidade, {caixa}, campo.obrigatorio ? "*" : "");
+        mCaixas.emplace_back(campo, caixa);
+        if (campo.valor == &EntradasDoTipo::delta) {
+            delta = caixa;
+        } else if (campo.valor == &EntradasDoTipo::fluxo) {
+            alterna(delta, caixa);
+            alterna(caixa, delta);
+        }
+    }
+    mTabela->fechaBloco(faixaDe(tipo));
+}
+
+void SelDadosBasico::carrega()
+{
+    const Entradas gravadas = sCarregaValoresDefault(projeto());
+    for (const auto& [campo, caixa] : mCaixas) {
+        const bool aplicavel = projeto().funcoes.tem(campo.tipo);
+        caixa->setValue(gravadas.de(campo.tipo).*campo.valor);
+        caixa->setLocked(!aplicavel);
+        for (QWidget* parte : mTabela->linhaDe(caixa))
+            parte->setEnabled(aplicavel);
+    }
+
+    sCarregaCombo(cbovelocidade, opcoesDeVelocidade());
+    sCarregaCombo(cboPerda_carga, opcoesDePressaoExterna());
+    sCarregaCombo(cboFrequencia, opcoesDeFrequencia());
+    cbovelocidade->Encontrar(gravadas.velocidade.value_or(0));
+    cboPerda_carga->Encontrar(gravadas.perdaDeCarga.value_or(0) != 0 ? *gravadas.perdaDeCarga
+                                                                     : pressaoExternaPadrao);
+    cboFrequencia->Encontrar(gravadas.frequencia.value_or(0));
+
+    for (QWidget* parte : mTabela->linhaDe(cboPerda_carga) + mTabela->linhaDe(cboFrequencia))
+        parte->setVisible(projeto().pressao == Pressao::Heavy);
+    chkResetaUnidade->setVisible(projeto().tipo == TipoSimulacao::Selecionamento);
+}
+
+Entradas SelDadosBasico::entradas() const
+{
+    const QVariant pressaoExterna = cboPerda_carga->CR();
+    Entradas entradas{.velocidade = cbovelocidade->chave(),
+                      .perdaDeCarga =
+                          pressaoExterna.isValid() ? std::optional(pressaoExterna.toDouble()) : std::nullopt,
+                      .frequencia = cboFrequencia->chave()};
+    for (const auto& [campo, caixa] : mCaixas)
+        entradas.de(campo.tipo).*campo.valor = caixa->Value();
+    return entradas;
+}
+
+void SelDadosBasico::proximo()
+{
+    if (!aceita(validaPadroes(entradas(), projeto().funcoes, projeto().pressao)))
+        return;
+    const bool performance = projeto().tipo == TipoSimulacao::Performance;
+    fGravaValoresDefault(projeto(), entradas(),
+                         performance || chkResetaUnidade->isChecked() ? Alcance::Todas
+                                                                      : Alcance::SemCondicoes);
+    vaiPara(performance ? "SelSeqPerformance" : "selSelecionamento");
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/conditions/entradas.h"
+#include "app/ui/controles.h"
+#include "app/ui/passo.h"
+
+class QCheckBox;
+class TabelaDeCampos;
+
+/// The default design conditions of a Performance or a Selecionamento.
+class SelDadosBasico : public Passo {
+public:
+    explicit SelDadosBasico(PilhaDeTelas& pilha);
+
+private:
+    void carrega() override;
+    void anterior() override { vaiPara("Sel_Tipo_Simulacao"); }
+    void proximo() override;
+
+    void montaBloco(Tipo tipo);
+    Entradas entradas() const;
+
+    TabelaDeCampos* mTabela;
+    std::vector<std::pair<CampoDeEntrada, CaixaDeTexto*>> mCaixas;
+    Combo* cbovelocidade;
+    Combo* cboPerda_carga;
+    Combo* cboFrequencia;
+    QCheckBox* chkResetaUnidade;
+};

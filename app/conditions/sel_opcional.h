@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/conditions/opcionais.h"
+#include "app/ui/grade_de_unidades.h"
+#include "app/ui/passo.h"
+
+/// The choice of every room's options. It is saved whichever button leaves the screen.
+class SelOpcional : public Passo {
+public:
+    explicit SelOpcional(PilhaDeTelas& pilha);
+
+private:
+    void carrega() override;
+    void anterior() override { vaiPara("SelSeqSelecionamento"); }
+    void proximo() override { vaiPara("SelApresentacaoCodigo"); }
+    void vaiPara(const QString& tela, const QVariantMap& propriedades = {}) override;
+
+    void grava();
+
+    GradeDeUnidades* mGrade;
+    Opcionais mOpcionais;
+};

@@ -1,0 +1,129 @@
+#include "app/conditions/sel_selecionamento.h"
+
+#include "app/ui/auxiliares.h"
+
+namespace {
+
+// The rows of numbers are those of `camposDeEntrada`; the lists follow them.
+constexpr int linhasDeNumeros = std::size(camposDeEntrada);
+enum { LinhaDaVelocidade = linhasDeNumeros, LinhaDaPressao, LinhaDaFrequencia };
+
+std::vector<LinhaDaGrade> linhasDe(const Projeto& projeto)
+{
+    const bool heavy = projeto.pressao == Pressao::Heavy;
+    std::vector<LinhaDaGrade> linhas;
+    for (const CampoDeEntrada& campo : camposDeEntrada) {
+        const bool capacidade = !campo.caixaPadrao;
+        linhas.push_back({
+            .nome = campo.caixaDoQuarto,
+            .legenda = traduzLegenda(campo.legenda),
+            .unidade = campo.unidade,
+            .faixa = faixaDe(campo.tipo),
+            .celula = projeto.funcoes.tem(campo.tipo) ? Celula::Numero : Celula::Bloqueada,
+            .ajustes =
+                capacidade
+                    ? AjustesDeDecimal{.MaxLength = 8, .cMilhar = Milhar::SemSeparador, .amarela = true}
+                    : AjustesDeDecimal{},
+            .obrigatoria = campo.obrigatorio,
+            .oculta = heavy && capacidade && campo.tipo == Tipo::Aquecimento,
+        });
+    }
+    const auto lista = [&](const char* nome, const char* legenda, const char* unidade, bool visivel) {
+        linhas.push_back({.nome = nome,
+                          .legenda = traduzLegenda(legenda),
+                          .unidade = unidade,
+                          .celula = Celula::Lista,
+                          .oculta = !visivel});
+    };
+    lista("cbovelocidade1", "Vel Ventilador:", "", true);
+    lista("cboPerda_carga1", "Pressão Estática :", "mm ca", heavy);
+    lista("cboFrequencia", "Freqüência :", "Hz", heavy);
+    return linhas;
+}
+
+std::unique_ptr<ModeloDeUnidades> sMontaColunas(const Projeto& projeto,
+                                                const std::vector<CondicoesDoItem>& quartos)
+{
+    const Opcoes velocidades = opcoesDeVelocidade();
+    const Opcoes pressoes = opcoesDePressaoExterna();
+    const Opcoes frequencias = opcoesDeFrequencia();
+
+    auto modelo = std::make_unique<ModeloDeUnidades>(linhasDe(projeto), int(quartos.size()));
+    for (int quarto = 0; quarto < modelo->columnCount(); ++quarto) {
+        const Entradas& entradas = quartos[quarto].entradas;
+        for (int linha = 0; const CampoDeEntrada& campo : camposDeEntrada)
+            modelo->defineNumero(linha++, quarto, entradas.de(campo.tipo).*campo.valor);
+        modelo->defineOpcoes(LinhaDaVelocidade, quarto, velocidades, entradas.velocidade,
+                             primeiraChave(velocidades));
+        modelo->defineOpcoes(LinhaDaPressao, quarto, pressoes, entradas.perdaDeCarga,
+                             primeiraChave(pressoes));
+        modelo->defineOpcoes(LinhaDaFrequencia, quarto, frequencias, entradas.frequencia, std::nullopt);
+    }
+    return modelo;
+}
+
+} // namespace
+
+selSelecionamento::selSelecionamento(PilhaDeTelas& pilha)
+    : Passo(pilha, {.caixaDeCarga = true}),
+      mGrade(new GradeDeUnidades(1350, GradeDeUnidades::Cabecalho::Modelos))
+{
+    corpo()->addWidget(mGrade, 1);
+    corpo()->addWidget(nota("Os campos em amarelo podem ser preenchidos"));
+    corpo()->addWidget(notaDeObrigatorios());
+    connect(mGrade, &GradeDeUnidades::LostFocus, this,
+            [this](int linha, int quarto) { protegido([&] { celulaDeixada(linha, quarto); }); });
+}
+
+void selSelecionamento::carrega()
+{
+    mQuartos = sCarregaDadosQuartos(projeto());
+    mGrade->mostra(sMontaColunas(projeto(), mQuartos));
+}
+
+/// Heating takes either the difference or the flow. Cooling may hold both, and the flow then decides.
+void selSelecionamento::celulaDeixada(int linha, int quarto)
+{
+    ModeloDeUnidades& modelo = *mGrade->modelo();
+    const int delta = modelo.indiceDe("txtDeltaQ1");
+    const int fluxo = modelo.indiceDe("txtFluxoQ1");
+    if ((linha == delta || linha == fluxo) && modelo.numero(linha, quarto))
+        modelo.defineNumero(linha == delta ? fluxo : delta, quarto, std::nullopt);
+}
+
+void selSelecionamento::leColunas()
+{
+    const ModeloDeUnidades& modelo = *mGrade->modelo();
+    for (int quarto = 0; quarto < modelo.columnCount(); ++quarto) {
+        Entradas& entradas = mQuartos[quarto].entradas;
+        for (int linha = 0; const CampoDeEntrada& campo : camposDeEntrada)
+            entradas.de(campo.tipo).*campo.valor = modelo.numero(linha++, quarto);
+        entradas.velocidade = modelo.numero(LinhaDaVelocidade, quarto);
+        entradas.perdaDeCarga = modelo.numero(LinhaDaPressao, quarto);
+        entradas.frequencia = modelo.numero(LinhaDaFrequencia, quarto);
+    }
+}
+
+bool selSelecionamento::fValidaCampos()
+{
+    for (int quarto = 0; quarto < int(mQuartos.size()); ++quarto) {
+        if (const auto falha =
+                validaQuarto(mQuartos[quarto].entradas, projeto().funcoes, projeto().pressao)) {
+            const int linha = mGrade->modelo()->indiceDe(falha->campo);
+            mGrade->rolaAte(linha, quarto);
+            avisa(this, falha->mensagem);
+            mGrade->edita(linha, quarto);
+            return false;
+        }
+    }
+    return true;
+}
+
+void selSelecionamento::proximo()
+{
+    leColunas();
+    if (!fValidaCampos())
+        return;
+    fGravaDadosQuartos(projeto(), mQuartos);
+    vaiPara("SelSeqSelecionamento");
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/ui/grade_de_unidades.h"
+#include "app/ui/passo.h"
+
+// The two results screens. Each runs the engine on every visit, and shows what that left in the database.
+
+/// Every size of the model that can be rated at the default conditions.
+class SelSeqPerformance : public Passo {
+public:
+    explicit SelSeqPerformance(PilhaDeTelas& pilha);
+
+private:
+    void carrega() override;
+    void anterior() override { vaiPara("SelDadosBasico"); }
+    void proximo() override { vaiPara("SelApresentacaoCodigo"); }
+
+    GradeDeUnidades* mGrade;
+    Rotulo* lblmsg;
+};
+
+/// The size selected for every room.
+class SelSeqSelecionamento : public Passo {
+public:
+    explicit SelSeqSelecionamento(PilhaDeTelas& pilha);
+
+private:
+    void carrega() override;
+    void anterior() override { vaiPara("selSelecionamento"); }
+    void proximo() override { vaiPara("SelOpcional"); }
+
+    GradeDeUnidades* mGrade;
+};
