@@ -31,6 +31,7 @@ INSERT INTO texts VALUES
 ('Performance', 'Performance', 'Rendimiento'),
 ('Selecionamento', 'Selection', 'Selección'),
 ('Data Sheet', 'Data Sheet', 'Data Sheet'),
+('Nenhum aplicativo abriu o arquivo. Ele está em', 'No application opened the file. It is at', 'Ninguna aplicación abrió el archivo. Está en'),
 ('Obs.: Os campos marcados com * são obrigatórios', 'Note: fields marked * are required', 'Nota: los campos marcados con * son obligatorios'),
 
 -- Projects

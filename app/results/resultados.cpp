@@ -69,7 +69,8 @@ std::vector<Unidade> leUnidades(const Projeto& projeto)
 {
     QHash<QString, QString> velocidades;
     for (const Linha& velocidade : cldbSEL_VELOCIDADE.Listagem())
-        velocidades[velocidade.texto("dsc_velocidade")] = fTraduz(velocidade.texto("dsc_velocidade")).toUpper();
+        velocidades[velocidade.texto("dsc_velocidade")] =
+            fTraduz(velocidade.texto("dsc_velocidade")).toUpper();
 
     std::vector<Unidade> unidades;
     for (const Linha& item : leItens(projeto)) {

@@ -5,6 +5,7 @@
 #include "platform/medidas.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -17,6 +18,15 @@ void avisa(QWidget* pai, const QString& mensagem)
 void informa(QWidget* pai, const QString& mensagem)
 {
     Ambiente::atual().mensagem(pai, Icone::Informacao, vgsEmpresa, fTraduz(mensagem));
+}
+
+void abreArquivo(QWidget* pai, const QString& caminho)
+{
+    if (Ambiente::atual().abre(caminho))
+        return;
+    Ambiente::atual().mensagem(pai, Icone::Informacao, vgsEmpresa,
+                               fTraduz("Nenhum aplicativo abriu o arquivo. Ele está em") + ":\n" +
+                                   QDir::toNativeSeparators(caminho));
 }
 
 void sSelecionaTexto(QLineEdit* caixa)

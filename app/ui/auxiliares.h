@@ -13,6 +13,9 @@ void avisa(QWidget* pai, const QString& mensagem);
 /// The same with the information icon.
 void informa(QWidget* pai, const QString& mensagem);
 
+/// Hands a file to the application for its type. Where there is none, tells the user where the file is.
+void abreArquivo(QWidget* pai, const QString& caminho);
+
 void sSelecionaTexto(QLineEdit* caixa);
 
 /// Moves the focus to the next field, as Tab does.
