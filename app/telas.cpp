@@ -3,6 +3,8 @@
 #include "app/conditions/sel_dados_basico.h"
 #include "app/conditions/sel_opcional.h"
 #include "app/conditions/sel_selecionamento.h"
+#include "app/datasheet/sel_data_sheet.h"
+#include "app/datasheet/sel_data_sheet_resultado.h"
 #include "app/results/sel_seq.h"
 #include "app/shell/cd_cons_projeto.h"
 #include "app/shell/cd_projeto.h"
@@ -23,4 +25,6 @@ void registraTelas(PilhaDeTelas& pilha)
     pilha.registra<SelSeqPerformance>("SelSeqPerformance");
     pilha.registra<SelSeqSelecionamento>("SelSeqSelecionamento");
     pilha.registra<SelOpcional>("SelOpcional");
+    pilha.registra<selDataSheet>("selDataSheet");
+    pilha.registra<SelDataSheetResultado>("SelDataSheetResultado");
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -102,6 +103,12 @@ void CaixaDeTexto::setValue(std::optional<double> numero)
 int CaixaDeTexto::MaxLength() const
 {
     return mControle->property("MaxLength").toInt();
+}
+
+void CaixaDeTexto::marcaTudo()
+{
+    if (auto* caixa = qobject_cast<QLineEdit*>(mControle->focusProxy()))
+        caixa->selectAll();
 }
 
 void CaixaDeTexto::setLocked(bool bloqueada)

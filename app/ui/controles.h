@@ -64,6 +64,9 @@ public:
 
     int MaxLength() const;
 
+    /// Selects the text of a single-line box, so that typing replaces it.
+    void marcaTudo();
+
     /// A locked box is greyed, and the focus skips it.
     void setLocked(bool bloqueada);
 

@@ -1,0 +1,178 @@
+#include "app/datasheet/rel_data_sheet.h"
+
+#include "app/core/tabelas.h"
+#include "app/core/traducao.h"
+#include "app/datasheet/folha.h"
+#include "app/presentation/pagina.h"
+
+namespace {
+
+constexpr const char* unidades[] = {"   kcal/h", "   kcal/h", "   kPa", "   °C"};
+
+constexpr char tdLegenda[] = "<td height=12 align=right class=texto width=20%>";
+constexpr char tdUnidade[] = "<td height=12 align=center class=texto width=10%>";
+constexpr char tdExtremo[] = "<td height=12 align=center class=texto width=20%>";
+constexpr char tdColuna[] = R"(<td height=12 align="center" class="texto">)";
+
+constexpr char recuoDoStep[] = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp&nbsp;&nbsp;&nbsp";
+constexpr char recuoDoStepDoFluxo[] =
+    "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp";
+
+struct Descricoes {
+    QString capacidadeIni, capacidadeFim, velocidadeIni, velocidadeFim;
+};
+
+Descricoes sBuscaDescricoes(const Intervalos& intervalos)
+{
+    const auto descricao = [](const ClasseDeDados& tabela, const char* campo, std::optional<int> chave) {
+        const std::optional<Linha> registro = tabela.Registro({chave});
+        return registro ? registro->texto(campo) : QString();
+    };
+    return {descricao(cldbSEL_CAPACIDADE, "dsc_capacidade", intervalos.capacidadeIni),
+            descricao(cldbSEL_CAPACIDADE, "dsc_capacidade", intervalos.capacidadeFim),
+            descricao(cldbSEL_VELOCIDADE, "dsc_velocidade", intervalos.velocidadeIni),
+            descricao(cldbSEL_VELOCIDADE, "dsc_velocidade", intervalos.velocidadeFim)};
+}
+
+struct Filtro {
+    QString legenda;
+    const char* unidade;
+    QString inicio, fim, step;
+    const char* recuo = "";
+    const char* folga = "&nbsp;"; ///< After the start and after the end.
+};
+
+std::vector<Filtro> filtrosDe(const Intervalos& intervalos)
+{
+    const auto numero = [](std::optional<double> valor) { return textoGeral(valor.value_or(0)); };
+    const auto comStep = [&](const QString& legenda, const char* unidade, const Intervalo& intervalo,
+                             const char* recuo = recuoDoStep) {
+        return Filtro{
+            legenda, unidade, numero(intervalo.inicio), numero(intervalo.fim), numero(intervalo.step), recuo};
+    };
+    const Descricoes descricoes = sBuscaDescricoes(intervalos);
+    return {
+        {fTraduz("Capacidade"),
+         "&nbsp;",
+         descricoes.capacidadeIni,
+         descricoes.capacidadeFim,
+         {},
+         "",
+         "&nbsp"},
+        {fTraduz("Vel Ventilador"), "&nbsp;", fTraduz(descricoes.velocidadeIni),
+         fTraduz(descricoes.velocidadeFim)},
+        comStep("TBS", "ºC", intervalos.tbs),
+        {"TBU", "ºC", numero(intervalos.tbu), numero(intervalos.tbu)},
+        comStep(fTraduz("T Água"), "ºC", intervalos.tAgua),
+        comStep(fTraduz("Delta T Água"), "ºC", intervalos.delta),
+        comStep(fTraduz("Fluxo d'água"), "I/s", intervalos.fluxo, recuoDoStepDoFluxo),
+    };
+}
+
+void escreveFiltros(Pagina& pagina, const Intervalos& intervalos)
+{
+    pagina.titulo("<tr class=tr3>", "<td height=12 align=center class=titulo1 colspan=15 width=20%>",
+                  "FILTROS");
+    pagina.espacador();
+    pagina.linhas("<tr>", "<td colspan=15>", tabelaSimples, "<tr class=tr2>");
+    pagina.celula(tdLegenda, "<b>&nbsp;&nbsp;&nbsp;</b>");
+    pagina.celula(tdUnidade, "<b>", fTraduz("Unidades"), "</b>");
+    pagina.celula(tdExtremo, "<b>", fTraduz("Início"), "</b>");
+    pagina.celula(tdExtremo, "<b>", fTraduz("Fim"), "</b>");
+    pagina.celula("<td height=12 align=left class=texto width=10%>", QByteArray("&nbsp;").repeated(9),
+                  "<b>Step</b>");
+    pagina.linha("</tr>");
+    for (const Filtro& filtro : filtrosDe(intervalos)) {
+        pagina.linha("<tr class=tr3>");
+        pagina.celula(tdLegenda, "<b>", filtro.legenda, ":</b>&nbsp;");
+        pagina.celula(tdUnidade, filtro.unidade);
+        pagina.celula(tdExtremo, filtro.inicio, filtro.folga);
+        pagina.celula(tdExtremo, filtro.fim, filtro.folga);
+        pagina.celula("<td height=12 align=left class=texto width=30%>", filtro.recuo, filtro.step, "&nbsp;");
+        pagina.linha("</tr>");
+    }
+    pagina.linhas("</table>", "</td>", "</tr>");
+}
+
+/// Writes the rows of a sheet, and looks up only once what they repeat.
+class EscritorDeResultados {
+public:
+    EscritorDeResultados(Pagina& pagina, const Folha& folha) : mPagina(pagina), mFolha(folha) {}
+
+    void escreve(const Folha::Fileira& fileira)
+    {
+        using enum Folha::Fileira::Papel;
+        switch (fileira.papel) {
+        case Titulo:
+            return titulo(fileira.bloco);
+        case Cabecalho:
+            return cabecalho();
+        case Resultado:
+            return resultado(fileira);
+        }
+    }
+
+private:
+    void titulo(int bloco)
+    {
+        mPagina.espacador();
+        mPagina.linhas("<tr>", R"(<td colspan=15 class="titulo1" align=center>)");
+        mPagina.linha(fTraduz(mFolha.capacidade(bloco).descricao), " - ");
+        mPagina.linhas(fTraduz(mFolha.velocidade(bloco).descricao).toUpper(), "</td>", "</tr>");
+        mPagina.espacador();
+    }
+
+    void cabecalho()
+    {
+        mPagina.linha(R"(<tr class="tr2">)");
+        mPagina.celula(R"(<td height=12 align="left" class="texto" colspan=4 nowrap>)", "&nbsp;<b>",
+                       mTemperaturaAgua, "</b>");
+        for (const double tbs : mFolha.tbs())
+            mPagina.celula(tdColuna, "<b>", textoGeral(tbs), " C°</b>");
+        mPagina.linha("</tr>");
+    }
+
+    void resultado(const Folha::Fileira& fileira)
+    {
+        mPagina.linhas(fileira.grupo % 2 == 0 ? "<tr class=tr3>" : "<tr class=tr2>",
+                       "<td height=12 align=left class=texto colspan=4 width=150>");
+        mPagina.linha("&nbsp;", textoGeral(mFolha.tAgua(fileira.grupo)), "&nbsp;<img src=", mSeta, "> ");
+        mPagina.linhas(textoGeral(mFolha.saida(fileira.grupo)), "&nbsp;&nbsp; ", nome(fileira));
+        mPagina.linha("  ", unidades[fileira.quantidade]);
+        mPagina.linha("</td>");
+        for (int coluna = 0; coluna < std::ssize(mFolha.tbs()); ++coluna) {
+            if (const QString valor = mFolha.texto(fileira, coluna, 0); !valor.isEmpty())
+                mPagina.celula(tdColuna, valor);
+            else
+                mPagina.celula(R"(<td height=12 align=center class="texto">)", "<b>&nbsp;</b>");
+        }
+        mPagina.linha("</tr>");
+    }
+
+    /// "Delta" is translated only beside temperatures of one digit.
+    QString nome(const Folha::Fileira& fileira) const
+    {
+        const double maior = mPorDelta ? mFolha.saida(fileira.grupo) : mFolha.tAgua(fileira.grupo);
+        return fileira.quantidade == Folha::Delta && maior <= 9 ? mDelta : Folha::nomes[fileira.quantidade];
+    }
+
+    Pagina& mPagina;
+    const Folha& mFolha;
+    const bool mPorDelta = mFolha.intervalos().porDelta();
+    const QString mTemperaturaAgua = fTraduz("Temperatura Água");
+    const QString mDelta = fTraduz("Delta");
+    const QByteArray mSeta = urlNoPrograma("seta.gif");
+};
+
+} // namespace
+
+void escreveDataSheet(Pagina& pagina, const Folha& folha)
+{
+    escreveFiltros(pagina, folha.intervalos());
+    pagina.espacador();
+    pagina.espacador();
+    pagina.titulo("<tr>", "<td colspan=15 class=titulo1 align=center>", "RESULTADOS");
+    EscritorDeResultados escritor(pagina, folha);
+    for (int linha = 0; linha < folha.linhas(); ++linha)
+        escritor.escreve(folha.fileira(linha));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/datasheet/entradas.h"
+#include "app/ui/controles.h"
+#include "app/ui/passo.h"
+
+/// The ranges of a data sheet: sizes, fan speeds, air and water.
+class selDataSheet : public Passo {
+public:
+    explicit selDataSheet(PilhaDeTelas& pilha);
+
+private:
+    /// The boxes "txt<nome>Ini", "txt<nome>Fim" and "txt<nome>Step".
+    struct Caixas {
+        explicit Caixas(const QString& nome);
+
+        QWidgetList todas() const { return {ini, fim, step}; }
+        Intervalo valores() const { return {ini->Value(), fim->Value(), step->Value()}; }
+        void mostra(const Intervalo& intervalo) const;
+
+        CaixaDeTexto *ini, *fim, *step;
+    };
+
+    void carrega() override;
+    void anterior() override { vaiPara("Sel_Tipo_Simulacao"); }
+    void proximo() override;
+
+    void montaTabela();
+    void aoPreencherLimpa(const Caixas& preenchidas, const Caixas& outras);
+    void aoSairCopia(CaixaDeTexto* origem, CaixaDeTexto* destino);
+    void sCarregaCampos(const Intervalos& intervalos);
+    EntradasDaFolha entradas() const;
+
+    Combo *cboCapacidadeIni, *cboCapacidadeFim, *cboVelocidadeIni, *cboVelocidadeFim;
+    CaixaDeTexto *txtTBUIni, *txtTBUFim;
+    const Caixas mTBS{"TBS"}, mTAgua{"TAgua"}, mDelta{"Delta"}, mFluxo{"Fluxo"};
+    const std::pair<QualIntervalo, const Caixas&> mIntervalos[4] = {{&Intervalos::tbs, mTBS},
+                                                                    {&Intervalos::tAgua, mTAgua},
+                                                                    {&Intervalos::delta, mDelta},
+                                                                    {&Intervalos::fluxo, mFluxo}};
+};

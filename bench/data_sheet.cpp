@@ -1,0 +1,92 @@
+// The data sheet's grid and report, through the real screens, against reading its points once.
+
+#include "tests/datasheet/data_sheet.h"
+#include "bench/medida.h"
+#include "platform/texto_sql.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int pontos = 7776;
+
+/// 8 sizes x 3 speeds x 9 dry bulbs x 6 water temperatures x 6 deltas.
+void digitaIntervalos(DataSheet& programa)
+{
+    programa.escolhe("cboVelocidadeFim", "ALTA");
+    programa.intervalo("TBS", "22 30");
+    programa.digita("txtTBUIni", "18");
+    programa.intervalo("TAgua", "5 10");
+    programa.intervalo("Delta", "3 8");
+}
+
+/// Straight on Qt SQL, so that it holds none of the program's own cost.
+double segundosDeLeitura()
+{
+    int lidos = 0;
+    const Tempo tempo = cronometra([&] {
+        QSqlQuery consulta(adoCon);
+        consulta.setForwardOnly(true);
+        consulta.exec("SELECT * FROM DADOS_DATA_SHEET");
+        while (consulta.next())
+            ++lidos;
+    });
+    if (lidos != pontos)
+        throw Erro(QString("The sheet has %1 points.").arg(lidos));
+    return tempo.segundos;
+}
+
+int iniciaNaLeitura(unsigned, void* relogio, void*, void* sql)
+{
+    if (const QByteArrayView texto(static_cast<const char*>(sql));
+        texto.startsWith("SELECT") && texto.contains("DADOS_DATA_SHEET"))
+        static_cast<QElapsedTimer*>(relogio)->start();
+    return 0;
+}
+
+/// One click runs the engine and fills the grid. The clock runs from the query of the points until the
+/// window has been painted.
+Medida grade()
+{
+    DataSheet programa;
+    digitaIntervalos(programa);
+    QElapsedTimer relogio;
+    sqlite3_trace_v2(conexaoNativa(adoCon), SQLITE_TRACE_STMT, iniciaNaLeitura, &relogio);
+    double segundos = 0;
+    const Tempo doClique = cronometra([&] {
+        programa.clica("btnProximo");
+        segundos = relogio.isValid() ? relogio.nsecsElapsed() / 1e9 : 0;
+    });
+    sqlite3_trace_v2(conexaoNativa(adoCon), 0, nullptr, nullptr);
+    if (segundos == 0)
+        throw Erro("The points were not read.");
+    return {{segundos, doClique.picoEmMB},
+            segundosDeLeitura(),
+            QString("%1 rows; %2 ms with the run")
+                .arg(programa.resultados()->model()->rowCount())
+                .arg(qRound(doClique.segundos * 1000))};
+}
+
+Medida relatorio()
+{
+    DataSheet programa;
+    digitaIntervalos(programa);
+    programa.clica("btnProximo");
+    const Tempo tempo = cronometra([&] { programa.clica("btnProximo"); });
+    if (programa.ambiente.abertos.isEmpty())
+        throw Erro("No report was opened.");
+    return {tempo, segundosDeLeitura(),
+            QString("%1 kB").arg(QFileInfo(programa.ambiente.abertos[0]).size() / 1024)};
+}
+
+const Casos casos{
+    {"data sheet: grid of 7,776 points", {.vezes = 5}, grade},
+    {"data sheet: report of 7,776 points", {.vezes = 5}, relatorio},
+};
+
+} // namespace
