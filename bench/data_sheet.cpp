@@ -33,8 +33,11 @@ double segundosDeLeitura()
         QSqlQuery consulta(adoCon);
         consulta.setForwardOnly(true);
         consulta.exec("SELECT * FROM DADOS_DATA_SHEET");
-        while (consulta.next())
-            ++lidos;
+        const int campos = consulta.record().count();
+        for (; consulta.next(); ++lidos) {
+            for (int i = 0; i < campos; ++i)
+                consulta.value(i).toDouble();
+        }
     });
     if (lidos != pontos)
         throw Erro(QString("The sheet has %1 points.").arg(lidos));

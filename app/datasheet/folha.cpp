@@ -116,7 +116,7 @@ QString Folha::texto(const Fileira& fileira, int coluna, int decimais) const
 {
     const std::optional<double> valor =
         mPontos[posicao(fileira.bloco, fileira.grupo, coluna)][fileira.quantidade];
-    return valor ? textoGeral(arredondaParaPar(*valor, fileira.quantidade == Delta ? 2 : decimais))
+    return valor ? textoGeral(arredondaParaPar(*valor, fileira.quantidade == Delta ? 2 : decimais), mLocal)
                  : QString();
 }
 

@@ -67,6 +67,7 @@ private:
     double deltaOuFluxo(int grupo) const { return mDeltasOuFluxos[grupo % mDeltasOuFluxos.size()]; }
     size_t posicao(int bloco, int grupo, int coluna) const;
 
+    QLocale mLocal;
     int mCodProjeto;
     int mCodFila;
     Intervalos mIntervalos;

@@ -142,7 +142,7 @@ private:
         mPagina.linha("</td>");
         for (int coluna = 0; coluna < std::ssize(mFolha.tbs()); ++coluna) {
             if (const QString valor = mFolha.texto(fileira, coluna, 0); !valor.isEmpty())
-                mPagina.celula(tdColuna, valor);
+                mPagina.celula(tdColuna, valor.toUtf8()); // A number needs no escaping.
             else
                 mPagina.celula(R"(<td height=12 align=center class="texto">)", "<b>&nbsp;</b>");
         }
@@ -168,6 +168,8 @@ private:
 
 void escreveDataSheet(Pagina& pagina, const Folha& folha)
 {
+    constexpr int porRotulo = 300, porCelula = 70;
+    pagina.reserva(folha.linhas() * (porRotulo + porCelula * std::ssize(folha.tbs())));
     escreveFiltros(pagina, folha.intervalos());
     pagina.espacador();
     pagina.espacador();

@@ -49,14 +49,18 @@ void Pagina::titulo(const char* tr, const char* td, const QString& texto)
     linha("</tr>");
 }
 
-void Pagina::preenche(const QString& modelo, const QMap<QByteArray, QByteArray>& marcacoes)
+void Pagina::preenche(const QString& modelo, const QMap<QByteArray, QByteArray>& marcacoes,
+                      const std::function<void()>& miolo)
 {
     const QByteArray fonte = leModelo(modelo);
     qsizetype feito = 0;
     for (qsizetype inicio = 0; (inicio = fonte.indexOf("{{", feito)) >= 0;) {
         const qsizetype fim = fonte.indexOf("}}", inicio);
         mHtml += fonte.sliced(feito, inicio - feito);
-        mHtml += valorDe(fonte.sliced(inicio + 2, fim - inicio - 2), marcacoes);
+        if (const QByteArray marcador = fonte.sliced(inicio + 2, fim - inicio - 2); marcador == "miolo")
+            miolo();
+        else
+            mHtml += valorDe(marcador, marcacoes);
         feito = fim + 2;
     }
     mHtml += fonte.sliced(feito);

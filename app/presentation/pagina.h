@@ -3,6 +3,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 /// HTML in the making, in UTF-8 with CR LF line ends. The type of a piece tells what it is: a literal
 /// or a `QByteArray` is markup, and a `QString` is data, which is always escaped.
 class Pagina {
@@ -40,7 +42,12 @@ public:
 
     /// Writes a template of html/. In it {{name}} is one of `marcacoes`, {{texto:Fechar}} a translation
     /// and {{arquivo:pix.gif}} a file of the program folder. What is put in is not searched again.
-    void preenche(const QString& modelo, const QMap<QByteArray, QByteArray>& marcacoes);
+    /// At {{miolo}}, `miolo` writes straight into this page, so that a long report is never copied.
+    void preenche(const QString& modelo, const QMap<QByteArray, QByteArray>& marcacoes,
+                  const std::function<void()>& miolo = {});
+
+    /// Makes room for about so many more bytes.
+    void reserva(qsizetype bytes) { mHtml.reserve(mHtml.size() + bytes); }
 
     const QByteArray& html() const { return mHtml; }
 

@@ -81,22 +81,23 @@ void geraRelatorio(QWidget* tela, TipoSimulacao simulacao, const Projeto& projet
                    Erro::Arquivo);
     }
 
-    Pagina miolo;
-    secoes(miolo);
-    if (moldura.comAnexos)
-        escreveAnexos(miolo, projeto.codigo);
-
     Pagina pagina;
-    pagina.preenche("moldura.html", {{"acao", moldura.acao},
-                                     {"borda", moldura.borda},
-                                     {"alinhamento", moldura.alinhamento},
-                                     {"alturaDoRodape", moldura.alturaDoRodape},
-                                     {"folgaDoRodape", moldura.folgaDoRodape},
-                                     {"data", escapa(textoDaData(projeto.data))},
-                                     {"projeto", escapa(projeto.nome)},
-                                     {"modelo", escapa(projeto.textoDoModelo)},
-                                     {"tipo", escapa(nomeDaSimulacao(simulacao))},
-                                     {"secoes", miolo.html().trimmed()}});
+    const auto miolo = [&] {
+        secoes(pagina);
+        if (moldura.comAnexos)
+            escreveAnexos(pagina, projeto.codigo);
+    };
+    pagina.preenche("moldura.html",
+                    {{"acao", moldura.acao},
+                     {"borda", moldura.borda},
+                     {"alinhamento", moldura.alinhamento},
+                     {"alturaDoRodape", moldura.alturaDoRodape},
+                     {"folgaDoRodape", moldura.folgaDoRodape},
+                     {"data", escapa(textoDaData(projeto.data))},
+                     {"projeto", escapa(projeto.nome)},
+                     {"modelo", escapa(projeto.textoDoModelo)},
+                     {"tipo", escapa(nomeDaSimulacao(simulacao))}},
+                    miolo);
     gravaArquivo(caminho, pagina.html());
 
     if (!Ambiente::atual().abre(caminho)) {
