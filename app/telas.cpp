@@ -5,6 +5,7 @@
 #include "app/conditions/sel_selecionamento.h"
 #include "app/datasheet/sel_data_sheet.h"
 #include "app/datasheet/sel_data_sheet_resultado.h"
+#include "app/presentation/sel_apresentacao_codigo.h"
 #include "app/results/sel_seq.h"
 #include "app/shell/cd_cons_projeto.h"
 #include "app/shell/cd_projeto.h"
@@ -27,4 +28,5 @@ void registraTelas(PilhaDeTelas& pilha)
     pilha.registra<SelOpcional>("SelOpcional");
     pilha.registra<selDataSheet>("selDataSheet");
     pilha.registra<SelDataSheetResultado>("SelDataSheetResultado");
+    pilha.registra<SelApresentacaoCodigo>("SelApresentacaoCodigo");
 }

@@ -80,7 +80,8 @@ std::vector<Unidade> leUnidades(const Projeto& projeto)
             if (qstrcmp(linhas[i].nome, "txtvelocidade") == 0)
                 valores[i] = velocidades.value(valores[i].toString());
         }
-        unidades.push_back({item.inteiro("cod_item"), item.texto("cod_montado"), std::move(valores)});
+        unidades.push_back({item.inteiro("cod_item"), item.inteiro("cod_capacidade"),
+                            item.texto("cod_montado"), std::move(valores)});
     }
     return unidades;
 }

@@ -27,6 +27,7 @@ int decimaisDe(Grandeza grandeza);
 /// A room of a Selecionamento, or a rated size of a Performance.
 struct Unidade {
     int item = 0;
+    int capacidade = 0; ///< 0 without a size.
     QString codMontado;
     /// One for each row: a text, a double, or null. All are null without a size, and so are those of
     /// a duty that the tube does not have.

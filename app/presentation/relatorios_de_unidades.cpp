@@ -1,0 +1,138 @@
+#include "app/presentation/relatorios_de_unidades.h"
+
+#include "app/presentation/codigos_das_unidades.h"
+#include "app/presentation/grade_do_relatorio.h"
+#include "app/presentation/relatorio.h"
+
+namespace {
+
+constexpr char celulaLarga[] = "<td align=left class=texto colspan=15 width=100%>";
+constexpr char celulaSemQuebra[] = "<td height=12 align=center class=texto nowrap>";
+constexpr char tituloDoSelecionamento[] =
+    "<td height=12 align=center class=titulo1 valign=middle colspan=15>";
+
+void abreTabela(Pagina& pagina, const char* tr = "<tr>")
+{
+    pagina.espacador();
+    pagina.linhas(tr, celulaLarga, tabelaSimples);
+}
+
+void fechaTabela(Pagina& pagina)
+{
+    pagina.linhas("</table>", "</td>", "</tr>");
+}
+
+/// The translated descriptions of the chosen options, by item and position of the code.
+QHash<std::pair<int, int>, QString> leEscolhas(const Projeto& projeto)
+{
+    const Recordset linhas = OpenSnapshot(R"(
+        SELECT cod_item, O.cod_codigo, dsc_valor
+        FROM SEL_PROJETO_ITEM JOIN SEL_PROJETO_ITEM_OPCIONAL O USING (cod_item)
+        JOIN SEL_VALOR V ON V.cod_codigo = O.cod_codigo AND V.cod_valor = coalesce(O.cod_valor, 0)
+        WHERE cod_projeto = ? AND ind_tipo = ?)",
+                                          {projeto.codigo, projeto.tipo});
+    QHash<QString, QString> traducoes;
+    QHash<std::pair<int, int>, QString> escolhas;
+    for (const Linha& linha : linhas) {
+        const QString descricao = linha.texto("dsc_valor");
+        if (!traducoes.contains(descricao))
+            traducoes.insert(descricao, fTraduz(descricao));
+        escolhas.insert({linha.inteiro("cod_item"), linha.inteiro("cod_codigo")}, traducoes[descricao]);
+    }
+    return escolhas;
+}
+
+void escreveOpcionais(Pagina& pagina, const Projeto& projeto, const std::vector<Unidade>& unidades,
+                      const std::vector<CodigoDaUnidade>& codigos)
+{
+    const Recordset posicoes = OpenSnapshot("SELECT cod_codigo, obs_codigo FROM SEL_CODIGO"
+                                            " WHERE cod_modelo = ? AND ind_informacao = ? ORDER BY nro_ordem",
+                                            {projeto.modelo, Informacao::Opcional});
+    if (posicoes.empty())
+        return;
+    pagina.titulo("<tr class=tr3>", tituloDoSelecionamento, "OPCIONAIS");
+    abreTabela(pagina, "<tr class=tr3>");
+    pagina.linhas("<tr class=tr2>", celulaSemQuebra);
+    pagina.linha("<b>", fTraduz("Identificação"), ":</b>&nbsp;");
+    pagina.celula(celulaSemQuebra, "<b>", fTraduz("Tamanho"), ":</b>&nbsp;");
+    for (const Linha& posicao : posicoes)
+        pagina.celula(celulaSemQuebra, "<b> ", fTraduz(posicao.texto("obs_codigo")), ":</b>&nbsp;");
+    pagina.linha("</tr>");
+
+    const auto escolhas = leEscolhas(projeto);
+    const QString modelo = fTraduz("Modelo");
+    for (size_t i = 0; i < unidades.size(); ++i) {
+        pagina.linha("<tr>");
+        pagina.celula(celulaSemQuebra, modelo, QString::number(i + 1));
+        pagina.celula(celulaSemQuebra, codigos[i].tamanho, "&nbsp;");
+        for (const Linha& posicao : posicoes)
+            pagina.celula(celulaSemQuebra, escolhas.value({unidades[i].item, posicao.inteiro("cod_codigo")}));
+    }
+    pagina.linha("</tr>");
+    fechaTabela(pagina);
+}
+
+void escreveCodigos(Pagina& pagina, const char* tdDoTitulo, const QString& legendaDoTamanho,
+                    const std::vector<CodigoDaUnidade>& codigos)
+{
+    pagina.titulo("<tr class=tr3>", tdDoTitulo, "CÓDIGO MONTADO");
+    abreTabela(pagina);
+    pagina.linha("<tr class=tr2>");
+    pagina.celula("<td height=4 align=center class=texto>", "<b>", fTraduz("Identificação"), ":</b>");
+    pagina.celula(celulaCentrada, "<b>", fTraduz(legendaDoTamanho), ":</b>");
+    pagina.celula(celulaCentrada, "<b>", fTraduz("Código"), ":</b>");
+    pagina.celula(celulaCentrada, "<b>&nbsp</b>");
+    pagina.linha("</tr>");
+
+    const QString modelo = fTraduz("Modelo");
+    for (size_t i = 0; i < codigos.size(); ++i) {
+        pagina.linha("<tr class=tr3>");
+        pagina.celula(celulaCentrada, modelo, QString::number(i + 1));
+        pagina.celula(celulaCentrada, codigos[i].tamanho);
+        pagina.celula(celulaCentrada, codigos[i].codigo);
+        pagina.celula(celulaCentrada, "&nbsp;");
+        pagina.linha("</tr>");
+    }
+    fechaTabela(pagina);
+    pagina.espacador();
+    pagina.espacador();
+}
+
+} // namespace
+
+void sGeraRelPerformance(QWidget* tela, const Projeto& projeto)
+{
+    geraRelatorio(tela, TipoSimulacao::Performance, projeto, [&](Pagina& pagina) {
+        const std::vector<Unidade> unidades = leUnidades(projeto);
+        escreveCodigos(pagina, "<td height=12 align=center class=titulo1 colspan=15>", "Tamanho Selecionado",
+                       codigosDe(projeto, unidades));
+
+        pagina.titulo("<tr>", "<td colspan=15 class=titulo1 align=center>", "RESULTADOS");
+        pagina.espacador(9);
+        pagina.linhas("<tr>", "<td colspan=15>", tabelaSimples);
+        pagina.linhas("<tr>", "<td align=left class=texto colspan=9 width=100%>", tabelaSimples);
+        escreveGrade(pagina, TipoSimulacao::Performance, unidades);
+        pagina.espacador(9);
+        fechaTabela(pagina);
+        pagina.espacador(9);
+        pagina.linha();
+        fechaTabela(pagina);
+    });
+}
+
+void sGeraRelSelecionamento(QWidget* tela, const Projeto& projeto)
+{
+    geraRelatorio(tela, TipoSimulacao::Selecionamento, projeto, [&](Pagina& pagina) {
+        const std::vector<Unidade> unidades = leUnidades(projeto);
+        const std::vector<CodigoDaUnidade> codigos = codigosDe(projeto, unidades);
+        escreveOpcionais(pagina, projeto, unidades, codigos);
+        pagina.espacador();
+        escreveCodigos(pagina, tituloDoSelecionamento, "Produto - Tamanho", codigos);
+
+        pagina.titulo("<tr>", "<td colspan=15 class=titulo1 align=center valign=middle>", "Resultados");
+        abreTabela(pagina);
+        escreveGrade(pagina, TipoSimulacao::Selecionamento, unidades);
+        pagina.linha("</tr>");
+        fechaTabela(pagina);
+    });
+}

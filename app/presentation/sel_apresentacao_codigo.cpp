@@ -1,0 +1,65 @@
+#include "app/presentation/sel_apresentacao_codigo.h"
+
+#include "app/presentation/codigos_das_unidades.h"
+#include "app/presentation/relatorios_de_unidades.h"
+#include "app/ui/grade_de_unidades.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace {
+
+enum { Identificacao, Tamanho, Codigo };
+
+std::unique_ptr<ModeloDeUnidades> sMontaColunas(int unidades)
+{
+    return std::make_unique<ModeloDeUnidades>(
+        std::vector<LinhaDaGrade>{{"txtindentificacao", traduzLegenda("Identificação :")},
+                                  {"txttamselecionado", traduzLegenda("Produto - Tamanho :")},
+                                  {"txtcodigo", traduzLegenda("Código :")}},
+        unidades);
+}
+
+void sPreencheCodigos(ModeloDeUnidades& colunas, const std::vector<CodigoDaUnidade>& codigos)
+{
+    const QString modelo = fTraduz("Modelo");
+    for (int i = 0; i < std::ssize(codigos); ++i) {
+        colunas.defineTexto(Identificacao, i, modelo + ' ' + QString::number(i + 1));
+        colunas.defineTexto(Tamanho, i, codigos[i].tamanho);
+        colunas.defineTexto(Codigo, i, codigos[i].codigo);
+    }
+}
+
+} // namespace
+
+SelApresentacaoCodigo::SelApresentacaoCodigo(PilhaDeTelas& pilha)
+    : Passo(pilha, {.caixaDeCarga = true}),
+      picContainer(new GradeDeUnidades(1900, GradeDeUnidades::Cabecalho::Nenhum))
+{
+    corpo()->addWidget(picContainer);
+    corpo()->addStretch();
+}
+
+void SelApresentacaoCodigo::carrega()
+{
+    const std::vector<CodigoDaUnidade> codigos = codigosDe(projeto(), leUnidades(projeto()));
+    auto colunas = sMontaColunas(int(codigos.size()));
+    sPreencheCodigos(*colunas, codigos);
+    picContainer->mostra(std::move(colunas));
+    // The scroll bar belongs right under the three rows, not at the foot of the window.
+    picContainer->setFixedHeight(picContainer->verticalHeader()->length() +
+                                 picContainer->horizontalScrollBar()->sizeHint().height());
+}
+
+void SelApresentacaoCodigo::anterior()
+{
+    vaiPara(ePerformance() ? "SelSeqPerformance" : "SelOpcional");
+}
+
+void SelApresentacaoCodigo::proximo()
+{
+    if (ePerformance())
+        sGeraRelPerformance(this, projeto());
+    else
+        sGeraRelSelecionamento(this, projeto());
+}
