@@ -131,7 +131,6 @@ INSERT INTO texts VALUES
 ('Perda de carga', 'Pressure Drop', 'Pérdida de Carga'),
 ('Delta T água', 'Water Delta T', 'Delta T Agua'),
 ('Pressão estática', 'Static Pressure', 'Presión Estática'),
-('Não foi possível abrir o navegador. O relatório está em', 'The browser could not be opened. The report is at', 'No fue posible abrir el navegador. El informe está en'),
 
 -- Data sheet
 ('Início', 'From', 'Inicio'),

@@ -5,7 +5,7 @@
 #include "app/core/datas.h"
 #include "app/core/pastas.h"
 #include "app/core/traducao.h"
-#include "platform/ambiente.h"
+#include "app/ui/auxiliares.h"
 #include "platform/erro.h"
 
 #include <QDir>
@@ -99,10 +99,5 @@ void geraRelatorio(QWidget* tela, TipoSimulacao simulacao, const Projeto& projet
                      {"tipo", escapa(nomeDaSimulacao(simulacao))}},
                     miolo);
     gravaArquivo(caminho, pagina.html());
-
-    if (!Ambiente::atual().abre(caminho)) {
-        Ambiente::atual().mensagem(tela, Icone::Informacao, vgsEmpresa,
-                                   fTraduz("Não foi possível abrir o navegador. O relatório está em") +
-                                       ":\n" + QDir::toNativeSeparators(caminho));
-    }
+    abreArquivo(tela, caminho);
 }
