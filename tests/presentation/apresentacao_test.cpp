@@ -101,6 +101,17 @@ private slots:
         programa.fotografa("codigos");
     }
 
+    void goesBackToTheStepBeforeIt()
+    {
+        Programa programa;
+        programa.abre("SelApresentacaoCodigo", criaPerformance());
+        programa.clica("btnAnterior");
+        QCOMPARE(programa.tela(), "SelSeqPerformance");
+        programa.abre("SelApresentacaoCodigo", criaSelecionamento());
+        programa.clica("btnAnterior");
+        QCOMPARE(programa.tela(), "SelOpcional");
+    }
+
     void writesThePerformanceReport()
     {
         Programa programa;
@@ -204,7 +215,7 @@ private slots:
                                  "||Units|Model 1|Model 2", "COOLING|Total Capacity:|kcal/h|2345,68|4345,68",
                                  "TBS:|ºC|26|26", "|Fan Speed:||HIGH|HIGH", "Dimensional drawing"}),
                  QStringList());
-        QVERIFY(html.contains(R"(value="Print")"));
+        QVERIFY(html.contains("value=\"Print\""));
 
         html = relatorioDe(programa, criaSelecionamento(Pressao::Heavy));
         QCOMPARE(
@@ -238,7 +249,7 @@ private slots:
     {
         Programa programa(Idioma::Ingles);
         const int projeto = criaSelecionamento();
-        const QString hostil = R"(<x>"&{{tipo}})";
+        const QString hostil = "<x>\"&{{tipo}}";
         programa.semTraducao << hostil;
         const std::pair<QString, QString> textos[] = {
             {"SEL_PROJETO", "dsc_projeto"},    {"SEL_PROJETO_ITEM", "cod_montado"},
@@ -252,7 +263,7 @@ private slots:
 
         const QString html = relatorioDe(programa, projeto);
         QVERIFY(!html.contains("<x>", Qt::CaseInsensitive));
-        QVERIFY(html.contains(R"(value="&lt;x&gt;&quot;&amp;{{tipo}}")"));
+        QVERIFY(html.contains("value=\"&lt;x&gt;&quot;&amp;{{tipo}}\""));
         QCOMPARE(html.count("&amp;{{tipo}}"), html.count("&lt;x&gt;"));
         QCOMPARE(fTextoVertical("í<"), "&nbsp;Í<br>&nbsp;&lt;<br>");
     }
@@ -261,7 +272,7 @@ private slots:
     {
         Programa programa;
         const QStringList nomes{"a.png", "a.png",     "../../fora.png",      "..\\fora.png",
-                                "..",    "/etc/fora", "relperformance.html", R"(a "b" #?%20&amp;é.png)"};
+                                "..",    "/etc/fora", "relperformance.html", "a \"b\" #?%20&amp;é.png"};
         ExecuteSQL("UPDATE SEL_MODELO_ANEXO SET anexo = NULL");
         for (int i = 0; i < nomes.size(); ++i) {
             ExecuteSQL("INSERT INTO SEL_MODELO_ANEXO (cod_anexo, cod_modelo, nro_ordem, anexo, anexo_formato)"

@@ -1,6 +1,5 @@
 #include "app/engine/regra.h"
-#include "tests/support/programa.h"
-#include "tests/support/projetos.h"
+#include "tests/datasheet/data_sheet.h"
 
 #include <QJsonDocument>
 #include <QProcess>
@@ -75,15 +74,18 @@ QVariantMap noNavegador(const QString& relatorio)
 
 // Each of these leaves the program on the screen whose "Próximo" writes the report.
 
-void performance(Programa& programa)
+std::unique_ptr<Programa> performance()
 {
+    auto programa = std::make_unique<Programa>();
     const int projeto = criaProjeto({.simulacao = TipoSimulacao::Performance, .nome = nomeHostil});
     clBusRegra().fBuscaDados(criaItem(projeto, {.nroquarto = 0}));
-    programa.abre("SelApresentacaoCodigo", projeto);
+    programa->abre("SelApresentacaoCodigo", projeto);
+    return programa;
 }
 
-void dozeQuartos(Programa& programa)
+std::unique_ptr<Programa> dozeQuartos()
 {
+    auto programa = std::make_unique<Programa>();
     const int projeto = criaProjeto({.nome = nomeHostil});
     for (int numero = 1; numero <= 12; ++numero) {
         const int item =
@@ -95,10 +97,23 @@ void dozeQuartos(Programa& programa)
         ExecuteSQL("UPDATE SEL_PROJETO_ITEM SET cod_montado = ? WHERE cod_item = ?",
                    {clBusRegra().fCodigoCompleto(item), item});
     }
-    programa.abre("SelApresentacaoCodigo", projeto);
+    programa->abre("SelApresentacaoCodigo", projeto);
+    return programa;
 }
 
-using Preparo = std::function<void(Programa&)>;
+std::unique_ptr<Programa> dataSheet()
+{
+    auto programa = std::make_unique<DataSheet>();
+    ExecuteSQL("UPDATE SEL_PROJETO SET dsc_projeto = ?", {nomeHostil});
+    programa->intervalo("TBS", "20 32 1");
+    programa->digita("txtTBUIni", "18");
+    programa->intervalo("TAgua", "6 7");
+    programa->intervalo("Delta", "4 5");
+    programa->clica("btnProximo");
+    return programa;
+}
+
+using Preparo = std::function<std::unique_ptr<Programa>()>;
 
 } // namespace
 
@@ -119,21 +134,21 @@ private slots:
         const QString comAnexo = "barra.gif dimensoes.png logo.jpg pix.gif";
         QTest::newRow("Performance") << Preparo(performance) << comAnexo;
         QTest::newRow("Selecionamento") << Preparo(dozeQuartos) << comAnexo;
+        QTest::newRow("Data Sheet") << Preparo(dataSheet) << "barra.gif logo.jpg pix.gif seta.gif";
     }
 
     void showsTheReport()
     {
         QFETCH(Preparo, prepara);
         QFETCH(QString, figuras);
-        Programa programa;
+        const std::unique_ptr<Programa> programa = prepara();
         QVERIFY(vgsPastaPrograma.contains(QRegularExpression(R"( .*[^\x00-\x7f]|[^\x00-\x7f].* )")));
         saidaDe(CMAKE_TOOL,
                 {"--install", BUILD_FOLDER, "--component", "reports", "--prefix", vgsPastaPrograma});
-        prepara(programa);
-        programa.clica("btnProximo");
-        QCOMPARE(programa.ambiente.abertos.size(), 1);
+        programa->clica("btnProximo");
+        QCOMPARE(programa->ambiente.abertos.size(), 1);
 
-        const QVariantMap visto = noNavegador(programa.ambiente.abertos.first());
+        const QVariantMap visto = noNavegador(programa->ambiente.abertos.first());
         QVERIFY(visto["texto"].toString().contains(nomeHostil));
         QVERIFY(visto["texto"].toString().contains("Fluxo d'água"));
         QCOMPARE(visto["invadido"], false);
