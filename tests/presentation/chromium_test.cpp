@@ -104,6 +104,7 @@ std::unique_ptr<Programa> dozeQuartos()
 std::unique_ptr<Programa> dataSheet()
 {
     auto programa = std::make_unique<DataSheet>();
+    programa->semTraducao << "Hotel";
     ExecuteSQL("UPDATE SEL_PROJETO SET dsc_projeto = ?", {nomeHostil});
     programa->intervalo("TBS", "20 32 1");
     programa->digita("txtTBUIni", "18");
