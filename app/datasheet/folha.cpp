@@ -48,12 +48,20 @@ std::vector<ItemDoCatalogo> leVelocidades(const Intervalos& intervalos)
 
 Folha::Folha(const Projeto& projeto, int ordemIni, int ordemFim)
     : mCodProjeto(projeto.codigo), mCodFila(projeto.fila.value_or(0)),
-      mIntervalos(leIntervalos(projeto.codigo).value_or(intervalosPadrao)), mPorDelta(mIntervalos.porDelta()),
-      mCapacidades(leCapacidades(projeto, ordemIni, ordemFim)), mVelocidades(leVelocidades(mIntervalos)),
-      mTBS(emGraus(mIntervalos.tbs).valores()), mTAgua(emGraus(mIntervalos.tAgua).valores()),
-      mDeltasOuFluxos(mIntervalos.deltasOuFluxos().valores()),
-      mPontos(mTBS.size() * gruposPorBloco() * blocos())
-{}
+      mIntervalos(sCarregaParametros(projeto.codigo)), mPorDelta(mIntervalos.porDelta())
+{
+    sMontaVetores(projeto, ordemIni, ordemFim);
+    mPontos.resize(mTBS.size() * gruposPorBloco() * blocos());
+}
+
+void Folha::sMontaVetores(const Projeto& projeto, int ordemIni, int ordemFim)
+{
+    mCapacidades = leCapacidades(projeto, ordemIni, ordemFim);
+    mVelocidades = leVelocidades(mIntervalos);
+    mTBS = emGraus(mIntervalos.tbs).valores();
+    mTAgua = emGraus(mIntervalos.tAgua).valores();
+    mDeltasOuFluxos = mIntervalos.deltasOuFluxos().valores();
+}
 
 void Folha::sCarregaCalcula() const
 {

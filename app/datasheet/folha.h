@@ -64,6 +64,7 @@ public:
 private:
     static constexpr int linhasDoTopo = 2;
 
+    void sMontaVetores(const Projeto& projeto, int ordemIni, int ordemFim);
     double deltaOuFluxo(int grupo) const { return mDeltasOuFluxos[grupo % mDeltasOuFluxos.size()]; }
     size_t posicao(int bloco, int grupo, int coluna) const;
 

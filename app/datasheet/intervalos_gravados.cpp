@@ -23,13 +23,6 @@ void grava(const ClasseDeDados& tabela, const Valores& chave, const Campos& camp
         tabela.Insert(chave, campos);
 }
 
-bool fExisteIntervalos(int cod_projeto, const Intervalos& intervalos)
-{
-    return leIntervalos(cod_projeto) == intervalos;
-}
-
-} // namespace
-
 std::optional<Intervalos> leIntervalos(int cod_projeto)
 {
     const std::optional<Linha> registro = cldbDATA_SHEET.Registro({cod_projeto});
@@ -53,6 +46,18 @@ std::optional<Intervalos> leIntervalos(int cod_projeto)
         }
     }
     return intervalos;
+}
+
+bool fExisteIntervalos(int cod_projeto, const Intervalos& intervalos)
+{
+    return leIntervalos(cod_projeto) == intervalos;
+}
+
+} // namespace
+
+Intervalos sCarregaParametros(int cod_projeto)
+{
+    return leIntervalos(cod_projeto).value_or(intervalosPadrao);
 }
 
 void sGravaDataSheet(int cod_projeto, const Intervalos& intervalos)

@@ -4,8 +4,8 @@
 
 #include "app/datasheet/intervalos.h"
 
-/// Empty until they have been saved once.
-std::optional<Intervalos> leIntervalos(int cod_projeto);
+/// The defaults, until ranges have been saved once.
+Intervalos sCarregaParametros(int cod_projeto);
 
 /// Stores all of them or none. Ranges that are stored already are not written again.
 void sGravaDataSheet(int cod_projeto, const Intervalos& intervalos);

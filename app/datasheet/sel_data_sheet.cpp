@@ -71,7 +71,7 @@ void selDataSheet::aoPreencherLimpa(const Caixas& preenchidas, const Caixas& out
     for (CaixaDeTexto* caixa : {preenchidas.ini, preenchidas.fim}) {
         trata(caixa, &Controle::LostFocus, [caixa, outras] {
             if (!caixa->vazia())
-                outras.mostra({});
+                outras.Limpa_CX();
         });
     }
 }
@@ -92,7 +92,7 @@ void selDataSheet::carrega()
         combo->Requery(QString("cod_modelo = %1").arg(projeto().modelo.value_or(0)));
     for (Combo* combo : {cboVelocidadeIni, cboVelocidadeFim})
         sCarregaCombo(combo, opcoesDeVelocidade());
-    sCarregaCampos(leIntervalos(codProjeto()).value_or(intervalosPadrao));
+    sCarregaCampos(sCarregaParametros(codProjeto()));
 }
 
 void selDataSheet::sCarregaCampos(const Intervalos& intervalos)

@@ -17,6 +17,7 @@ private:
         QWidgetList todas() const { return {ini, fim, step}; }
         Intervalo valores() const { return {ini->Value(), fim->Value(), step->Value()}; }
         void mostra(const Intervalo& intervalo) const;
+        void Limpa_CX() const { mostra({}); }
 
         CaixaDeTexto *ini, *fim, *step;
     };
