@@ -1,0 +1,100 @@
+#include "tests/support/programa.h"
+#include "tests/support/projetos.h"
+
+#include <QApplication>
+#include <QWindow>
+
+namespace {
+
+/// Calls `acao` when the loading box is painted.
+class AoPintarACaixa : public QObject {
+public:
+    explicit AoPintarACaixa(std::function<void()> acao) : mAcao(std::move(acao))
+    {
+        qApp->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint && alvo->objectName() == "textMsg")
+            mAcao();
+        return false;
+    }
+
+    std::function<void()> mAcao;
+};
+
+int abreQuartos(Programa& programa)
+{
+    const int projeto = criaProjeto();
+    criaItem(projeto);
+    programa.abre("selSelecionamento", projeto);
+    return projeto;
+}
+
+} // namespace
+
+class PassoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theLoadingBoxIsPaintedBeforeTheWorkAndSwallowsClicks()
+    {
+        Programa programa;
+        abreQuartos(programa);
+        QWidget* janela = programa.janela.get();
+        const QPointF sobreProximo = programa.acha("btnProximo")->mapTo(janela, QPointF(20, 10));
+
+        QString tamanhoAoPintar;
+        const AoPintarACaixa espia([&] {
+            tamanhoAoPintar = linhasDe("SELECT cod_capacidade FROM SEL_PROJETO_ITEM");
+            for (const auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QApplication::postEvent(
+                    janela->windowHandle(),
+                    new QMouseEvent(tipo, sobreProximo, janela->mapToGlobal(sobreProximo), Qt::LeftButton,
+                                    tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {}));
+            }
+        });
+        programa.clica("btnProximo");
+        QCOMPARE(tamanhoAoPintar, "0");
+        QCOMPARE(programa.tela(), "SelSeqSelecionamento");
+    }
+
+    void aDoubleClickMovesOneStep()
+    {
+        Programa programa;
+        abreQuartos(programa);
+        const QPoint sobreProximo = programa.acha("btnProximo")->mapTo(programa.janela.get(), QPoint(20, 10));
+        QTest::mouseDClick(programa.janela->windowHandle(), Qt::LeftButton, {}, sobreProximo);
+        QCOMPARE(programa.tela(), "SelSeqSelecionamento");
+    }
+
+    void afterAnErrorTheUserCanGoBackButNotOn()
+    {
+        Programa programa;
+        abreQuartos(programa);
+        {
+            const Recusa recusa("INSERT ON SEL_TABELA");
+            programa.clica("btnProximo");
+        }
+        QCOMPARE(programa.erros(), {"Ocorreu um erro.\n\nrecusado"});
+        QVERIFY(!programa.janela->findChild<QWidget*>("textMsg") && !QApplication::overrideCursor());
+        QVERIFY(!programa.acha("btnProximo")->isEnabled());
+        programa.clica("btnAnterior");
+        programa.clica("btnProximo");
+        QCOMPARE(programa.linha("txtcapacidade"), {"9000 "});
+    }
+
+    void aProjectDeletedMeanwhileIsReported()
+    {
+        Programa programa;
+        cldbSEL_PROJETO.Delete(abreQuartos(programa));
+        programa.clica("btnProximo");
+        QCOMPARE(programa.erros(), {"Ocorreu um erro.\n\nO projeto 1 não existe mais."});
+        QCOMPARE(programa.tela(), "selSelecionamento");
+    }
+};
+
+QTEST_MAIN(PassoTest)
+#include "passo_test.moc"
