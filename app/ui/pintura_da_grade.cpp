@@ -108,15 +108,18 @@ CabecalhoDeColunas::CabecalhoDeColunas(QWidget* pai) : QHeaderView(Qt::Horizonta
 {
     setSectionResizeMode(Fixed);
     setFixedHeight(fontMetrics().height() + folga);
-    pinta(viewport(), cor::marinho);
-    viewport()->setBackgroundRole(QPalette::Window);
 }
 
-void CabecalhoDeColunas::paintSection(QPainter* pintor, const QRect& area, int coluna) const
+void CabecalhoDeColunas::paintEvent(QPaintEvent*)
 {
-    pintor->setPen(cor::branco);
-    pintor->setFont(negrito(font()));
-    pintor->drawText(area, Qt::AlignCenter, model()->headerData(coluna, Qt::Horizontal).toString());
+    QPainter pintor(viewport());
+    pintor.fillRect(viewport()->rect(), cor::marinho);
+    pintor.setPen(cor::branco);
+    pintor.setFont(negrito(font()));
+    for (int i = qMax(0, logicalIndexAt(0)); i < count() && sectionViewportPosition(i) < width(); ++i) {
+        pintor.drawText(QRect(sectionViewportPosition(i), 0, sectionSize(i), height()), Qt::AlignCenter,
+                        model()->headerData(i, Qt::Horizontal).toString());
+    }
 }
 
 void PintorDeCelulas::paint(QPainter* pintor, const QStyleOptionViewItem& opcao,

@@ -41,7 +41,7 @@ public:
     explicit CabecalhoDeColunas(QWidget* pai);
 
 protected:
-    void paintSection(QPainter* pintor, const QRect& area, int coluna) const override;
+    void paintEvent(QPaintEvent*) override;
 };
 
 /// Paints editable cells as the boxes that they become under the cursor.

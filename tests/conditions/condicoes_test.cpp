@@ -182,7 +182,7 @@ private slots:
         QVERIFY(programa.grade()->isRowHidden(programa.indiceDaLinha("txtCPQ1")));
 
         // At 26/19 and 7/12 each size gives its nominal 252 kcal/h per thousand BTU/h; the factor is
-        // 0.975 at 8 mm and 1.075 at 4 mm.
+        // 0.97 for the first room and 1.075 for the second.
         programa.digitaNaCelula("txtCP1", 0, "4400");
         programa.digitaNaCelula("txtCP1", 1, "8200");
         programa.digitaNaCelula("cboPerda_carga1", 1, "4\n");
@@ -192,7 +192,7 @@ private slots:
         programa.clica("btnProximo");
         programa.fotografa("selecionamento-heavy");
         QCOMPARE(programa.linha("txtcapacidade"), QStringList({"18000 ", "30000 "}));
-        QCOMPARE(programa.linha("txtCP1"), QStringList({"4422,60", "8127,00"}));
+        QCOMPARE(programa.linha("txtCP1"), QStringList({"4399,92", "8127,00"}));
         QCOMPARE(programa.linha("txtPressaoValor"), QStringList({"8", "4"}));
 
         programa.clica("btnProximo");

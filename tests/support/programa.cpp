@@ -154,7 +154,10 @@ void Programa::clica(const QString& nome)
 
 void Programa::tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores)
 {
-    QTest::keyClick(quemTemOTeclado(), tecla, modificadores);
+    // As on a real keyboard, the key comes up wherever the focus has gone meanwhile.
+    QTest::keyPress(quemTemOTeclado(), tecla, modificadores);
+    if (QWidget* agora = quemTemOTeclado())
+        QTest::keyRelease(agora, tecla, modificadores);
     assenta();
 }
 

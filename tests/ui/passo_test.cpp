@@ -75,7 +75,7 @@ private slots:
         Programa programa;
         abreQuartos(programa);
         {
-            const Recusa recusa("INSERT ON SEL_TABELA");
+            const Recusa recusa("UPDATE OF cod_capacidade ON SEL_PROJETO_ITEM");
             programa.clica("btnProximo");
         }
         QCOMPARE(programa.erros(), {"Ocorreu um erro.\n\nrecusado"});
