@@ -3,6 +3,8 @@
 #include "app/core/comando.h"
 #include "app/engine/regra.h"
 
+namespace motor {
+
 namespace {
 
 const QString itemComProjeto = "SEL_PROJETO_ITEM JOIN SEL_PROJETO USING (cod_projeto)";
@@ -70,21 +72,6 @@ QString fVerificaCodValor(int cod_codigo, int cod_item)
                     {cod_item, cod_codigo});
 }
 
-QString clBusRegra::fCodigoInicial(int cod_item) const
-{
-    return monta(cod_item, Ate::PrimeiroOpcional);
-}
-
-QString clBusRegra::fCodigoCompleto(int cod_item) const
-{
-    return monta(cod_item, Ate::Fim);
-}
-
-QString clBusRegra::fTamanhoSelecionado(int cod_item) const
-{
-    return codigoDoModelo(cod_item) + u' ' + fVerificaCodCapacidade(cod_item);
-}
-
 std::optional<double> fConverte(float valor, const QString& origem, const QString& destino)
 {
     constexpr double wattsPorKcal = 1.163;
@@ -103,4 +90,23 @@ std::optional<double> fConverte(float valor, const QString& origem, const QStrin
             return decimalDe(valor) * conversao.fator;
     }
     return {};
+}
+
+} // namespace motor
+
+using namespace motor;
+
+QString clBusRegra::fCodigoInicial(int cod_item) const
+{
+    return monta(cod_item, Ate::PrimeiroOpcional);
+}
+
+QString clBusRegra::fCodigoCompleto(int cod_item) const
+{
+    return monta(cod_item, Ate::Fim);
+}
+
+QString clBusRegra::fTamanhoSelecionado(int cod_item) const
+{
+    return codigoDoModelo(cod_item) + u' ' + fVerificaCodCapacidade(cod_item);
 }

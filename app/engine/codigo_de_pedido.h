@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace motor {
+
 QString fVerificaCodCapacidade(int cod_item);
 QString fVerificaCodFila(int cod_item);
 
@@ -14,3 +16,5 @@ QString fVerificaCodValor(int cod_codigo, int cod_item);
 
 /// A capacity from kcal/h to W or kW, or from kW to W or kcal/h. Empty for any other pair of units.
 std::optional<double> fConverte(float valor, const QString& origem, const QString& destino);
+
+} // namespace motor

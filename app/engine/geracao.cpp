@@ -7,6 +7,8 @@
 #include <cmath>
 #include <span>
 
+namespace motor {
+
 namespace {
 
 struct Etapa {
@@ -163,3 +165,5 @@ const Grade& GeradorDePontos::gradeDe(const Bloco& bloco)
         grade = mGrades.emplace(bloco, Grade(coordenadasDoCatalogo(bloco))).first;
     return grade->second;
 }
+
+} // namespace motor

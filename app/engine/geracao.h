@@ -3,6 +3,8 @@
 #include "app/engine/grade.h"
 #include "app/engine/pedido.h"
 
+namespace motor {
+
 /// Rates a block at any conditions, and leaves what it interpolates in `SEL_TABELA`.
 /// It remembers the catalogue's grids, so it must not outlive the run's transaction. The points stay
 /// in the table, which may have grown far beyond what memory should hold.
@@ -23,3 +25,5 @@ private:
 
     std::map<Bloco, Grade> mGrades;
 };
+
+} // namespace motor

@@ -1,5 +1,7 @@
 #include "app/engine/grade.h"
 
+namespace motor {
+
 namespace {
 
 const std::set<double>& valoresEm(const std::map<double, std::set<double>>& porChave, double chave)
@@ -43,3 +45,5 @@ std::optional<Faixa> Grade::faixa(Eixo eixo, const Coordenadas& onde) const
         return {};
     return Faixa{*std::prev(acima), *acima};
 }
+
+} // namespace motor

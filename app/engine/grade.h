@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+namespace motor {
+
 /// The values at which the catalogue has a block's points. Each dry bulb has its own wet bulbs, and
 /// each water temperature its own differences.
 class Grade {
@@ -24,3 +26,5 @@ private:
     std::map<double, std::set<double>> mDeltasPorTemperatura;
     std::map<double, std::set<double>> mBulbosUmidosPorSeco;
 };
+
+} // namespace motor

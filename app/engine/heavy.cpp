@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace motor {
+
 namespace {
 
 /// The factor table keeps those of a three-row coil under other rows.
@@ -117,3 +119,5 @@ std::optional<Escolha> fCalculoHeavy(GeradorDePontos& gerador, const Quarto& qua
     }
     return {};
 }
+
+} // namespace motor

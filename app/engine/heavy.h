@@ -4,6 +4,8 @@
 
 #include "app/engine/quarto.h"
 
+namespace motor {
+
 /// The multipliers of the four results. A static pressure of 0 takes the lowest that has any.
 std::optional<Desempenho> fSelecionaSel_Fator_Heavy(float perdaDeCarga, int capacidade, int fila,
                                                     int velocidade);
@@ -12,3 +14,5 @@ std::optional<Desempenho> fSelecionaSel_Fator_Heavy(float perdaDeCarga, int capa
 /// nearer to the required cooling capacity, even from below, or alone exists at the room's frequency.
 /// Empty when neither exists. A size without factors stays as it is.
 std::optional<Escolha> fCalculoHeavy(GeradorDePontos& gerador, const Quarto& quarto, const Escolha& escolha);
+
+} // namespace motor

@@ -2,6 +2,8 @@
 
 #include "app/core/comando.h"
 
+namespace motor {
+
 std::optional<Item> leItem(int cod_item)
 {
     const auto linha = primeira(
@@ -59,3 +61,5 @@ std::vector<int> leCapacidades(const Item& item)
         capacidades.push_back(linha.inteiro("cod_capacidade"));
     return capacidades;
 }
+
+} // namespace motor

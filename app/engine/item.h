@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace motor {
+
 /// A base item or a room, with what its project adds. A Null code reads as 0, which no block has.
 struct Item {
     int codigo;
@@ -41,3 +43,5 @@ std::vector<LinhaDeCondicoes> leCondicoes(const Item& item);
 
 /// The sizes of the item's model, smallest first.
 std::vector<int> leCapacidades(const Item& item);
+
+} // namespace motor

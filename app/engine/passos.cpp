@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 
+namespace motor {
+
 namespace {
 
 using Plano = std::map<Coordenadas, Desempenho>;
@@ -103,3 +105,5 @@ bool fCalculaAT(const Bloco& bloco, const Coordenadas& onde, Faixa faixa)
 {
     return grava(bloco, interpola(bloco, &Coordenadas::at, onde, faixa));
 }
+
+} // namespace motor

@@ -7,6 +7,8 @@
 #include "app/engine/pedido.h"
 #include "app/engine/ponto.h"
 
+namespace motor {
+
 using Passo = bool(const Bloco& bloco, const Coordenadas& onde, Faixa faixa);
 
 // Along an air axis: one point for each water pair.
@@ -17,3 +19,5 @@ Passo fCalculaASAquecimento;
 // Along a water axis: one point for each air pair.
 Passo fCalculaAV;
 Passo fCalculaAT;
+
+} // namespace motor

@@ -4,6 +4,8 @@
 #include "app/core/transacao.h"
 #include "app/engine/registros.h"
 
+namespace motor {
+
 namespace {
 
 void apagaResultados(const Item& base)
@@ -50,3 +52,5 @@ bool fPerformance(GeradorDePontos& gerador, const Item& base)
     }
     return false;
 }
+
+} // namespace motor

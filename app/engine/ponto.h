@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace motor {
+
 /// The nearest single, as its decimal.
 inline double simples(double valor)
 {
@@ -45,3 +47,5 @@ struct Ponto {
     Coordenadas onde;
     Desempenho desempenho;
 };
+
+} // namespace motor

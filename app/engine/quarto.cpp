@@ -1,5 +1,7 @@
 #include "app/engine/quarto.h"
 
+namespace motor {
+
 namespace {
 
 bool cumpre(const Desempenho& desempenho, const LinhaDeCondicoes& linha)
@@ -23,3 +25,5 @@ std::optional<Escolha> Quarto::avalia(GeradorDePontos& gerador, int capacidade, 
     }
     return escolha;
 }
+
+} // namespace motor

@@ -3,6 +3,8 @@
 #include "app/engine/geracao.h"
 #include "app/engine/item.h"
 
+namespace motor {
+
 /// A size for a room, with its point for each of the room's duties.
 struct Escolha {
     int capacidade;
@@ -19,3 +21,5 @@ struct Quarto {
     /// Rates a size at each row's own conditions. Empty when one of the rows fails.
     std::optional<Escolha> avalia(GeradorDePontos& gerador, int capacidade, Exigencias exigencias) const;
 };
+
+} // namespace motor

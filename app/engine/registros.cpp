@@ -4,6 +4,8 @@
 #include "app/core/tabelas.h"
 #include "app/core/transacao.h"
 
+namespace motor {
+
 // A lone statement is atomic by itself, and needs no `Transacao`.
 
 namespace {
@@ -78,3 +80,5 @@ void fDeletaProjeto(int cod_projeto)
 {
     cldbSEL_PROJETO.Delete(cod_projeto);
 }
+
+} // namespace motor

@@ -5,6 +5,8 @@
 #include "app/engine/item.h"
 #include "app/engine/ponto.h"
 
+namespace motor {
+
 // Of a project's rooms or results: the base item stays.
 void fDeletaSel_Projeto_Item(int cod_projeto, TipoSimulacao simulacao);
 void fDeletaSel_Projeto_Item_Tipo(int cod_projeto, TipoSimulacao simulacao);
@@ -26,3 +28,5 @@ void fInsereDados_Data_Sheet(int cod_projeto, const Bloco& bloco, const Ponto& p
 
 /// The project with all that belongs to it.
 void fDeletaProjeto(int cod_projeto);
+
+} // namespace motor

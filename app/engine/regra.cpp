@@ -9,6 +9,8 @@
 
 #include <QScopedValueRollback>
 
+using namespace motor;
+
 namespace {
 
 bool simula(GeradorDePontos& gerador, const Item& item)

@@ -6,7 +6,9 @@
 
 #include <functional>
 
+namespace motor {
 class GeradorDePontos;
+}
 
 /// The selection engine. It reads its inputs from the database and writes its results back there.
 /// A failure throws `Erro`.
@@ -33,5 +35,5 @@ public:
     QString fTamanhoSelecionado(int cod_item) const;
 
 private:
-    GeradorDePontos* mGerador = nullptr; ///< Only during a run.
+    motor::GeradorDePontos* mGerador = nullptr; ///< Only during a run.
 };

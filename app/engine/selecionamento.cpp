@@ -4,6 +4,8 @@
 #include "app/engine/heavy.h"
 #include "app/engine/registros.h"
 
+namespace motor {
+
 namespace {
 
 /// In one piece, so that an error never leaves one size's figures under another size's name.
@@ -41,3 +43,5 @@ bool fSelecionamento(GeradorDePontos& gerador, const Item& item)
     grava(item.codigo, escolha);
     return true;
 }
+
+} // namespace motor

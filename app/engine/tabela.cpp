@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace motor {
+
 namespace {
 
 const QString doBloco =
@@ -107,3 +109,5 @@ Recordset fSelecionaSel_Projeto_Item_Tipo(int velocidade, int fila, const Ponto&
                    " AND ? IN (0, CT) AND ? IN (0, CS) AND ? IN (0, PC) AND ? IN (0, VZ)")
         .consulta({velocidade, fila, at, av, as, au, CT, CS, PC, VZ});
 }
+
+} // namespace motor

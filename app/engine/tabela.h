@@ -6,6 +6,8 @@
 #include "app/engine/pedido.h"
 #include "app/engine/ponto.h"
 
+namespace motor {
+
 /// Which points of a block to read, given one place.
 enum class Recorte {
     Ponto,       ///< The place itself.
@@ -25,3 +27,5 @@ void fInsereSel_Tabela(const Bloco& bloco, const Ponto& ponto);
 
 /// The rows of any size and duty that match the given values; a 0 matches everything.
 Recordset fSelecionaSel_Projeto_Item_Tipo(int velocidade, int fila, const Ponto& ponto);
+
+} // namespace motor

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace motor;
+
 class CodigoDePedidoTest : public QObject {
     Q_OBJECT
 

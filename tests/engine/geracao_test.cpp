@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+using namespace motor;
+
 namespace {
 
 constexpr Bloco frio{4, Tipo::Refrigeracao, 3, 3};
