@@ -260,6 +260,23 @@ private slots:
                                                     "O número de unidades não pode ser maior que 32767!"}));
     }
 
+    void fiveHundredRoomsCommitOnce()
+    {
+        Programa programa;
+        programa.abre("Sel_Tipo_Simulacao", projetoChamado("Hotel", Pressao::Heavy));
+        programa.digita("txtnroquartos", "500");
+        // The file's header counts the commits.
+        const auto commits = [&] {
+            QFile arquivo(programa.banco.arquivo());
+            return arquivo.open(QIODevice::ReadOnly) ? arquivo.read(28).right(4).toHex().toInt(nullptr, 16)
+                                                     : 0;
+        };
+        const int antes = commits();
+        programa.clica("btnProximo");
+        QCOMPARE(commits(), antes + 1);
+        QCOMPARE(numeroDe("SELECT max(nroquarto) FROM SEL_PROJETO_ITEM"), 500);
+    }
+
     void aLookAtAnotherSimulationKeepsTheRooms()
     {
         Programa programa;
