@@ -7,6 +7,9 @@
 #include "app/datasheet/sel_data_sheet_resultado.h"
 #include "app/presentation/sel_apresentacao_codigo.h"
 #include "app/results/sel_seq.h"
+#include "app/shell/catalogue/cd_cons_imagem.h"
+#include "app/shell/catalogue/cd_imagem.h"
+#include "app/shell/catalogue/pr_imp_tabelas.h"
 #include "app/shell/cd_cons_projeto.h"
 #include "app/shell/cd_projeto.h"
 #include "app/shell/cd_sel_modelo.h"
@@ -17,6 +20,9 @@
 void registraTelas(PilhaDeTelas& pilha)
 {
     pilha.registra<SelIdioma>("SelIdioma", PilhaDeTelas::Permanencia::Fixa);
+    pilha.registra<cdImagem>("cdImagem");
+    pilha.registra<cdconsImagem>("cdconsImagem");
+    pilha.registra<prImpTabelas>("prImpTabelas");
     pilha.registra<cdConsProjeto>("cdConsProjeto");
     pilha.registra<cdProjeto>("cdProjeto");
     pilha.registra<cdSel_Modelo>("cdSel_Modelo");

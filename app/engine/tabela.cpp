@@ -89,15 +89,20 @@ std::vector<Coordenadas> coordenadasDoCatalogo(const Bloco& bloco)
     return lugares;
 }
 
-void fInsereSel_Tabela(const Bloco& bloco, const Ponto& ponto)
+void fInsereSel_Tabela(const Bloco& bloco, const Ponto& ponto, OrigemDoPonto origem)
 {
     static const QString sql = "INSERT INTO SEL_TABELA (cod_capacidade, cod_tipo, cod_velocidade, cod_fila,"
                                " nro_at, nro_av, nro_as, nro_au, CT, CS, PC, VZ, ind_calculado)"
-                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)";
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
     const auto& [at, av, as, au] = ponto.onde;
     const auto& [CT, CS, PC, VZ] = ponto.desempenho;
     Comando(sql).executa(
-        {bloco.capacidade, bloco.tipo, bloco.velocidade, bloco.fila, at, av, as, au, CT, CS, PC, VZ});
+        {bloco.capacidade, bloco.tipo, bloco.velocidade, bloco.fila, at, av, as, au, CT, CS, PC, VZ, origem});
+}
+
+void fApagaTabela(const Bloco& bloco)
+{
+    Comando("DELETE" + doBloco).executa(chaveDe(bloco));
 }
 
 Recordset fSelecionaSel_Projeto_Item_Tipo(int velocidade, int fila, const Ponto& ponto)

@@ -22,8 +22,11 @@ std::vector<Ponto> fSelecionaSel_Tabela(const Bloco& bloco, Recorte recorte, con
 /// Where the block has catalogue points.
 std::vector<Coordenadas> coordenadasDoCatalogo(const Bloco& bloco);
 
-/// Stores an interpolated point.
-void fInsereSel_Tabela(const Bloco& bloco, const Ponto& ponto);
+void fInsereSel_Tabela(const Bloco& bloco, const Ponto& ponto,
+                       OrigemDoPonto origem = OrigemDoPonto::Interpolado);
+
+/// Deletes the block's catalogue and interpolated points.
+void fApagaTabela(const Bloco& bloco);
 
 /// The rows of any size and duty that match the given values; a 0 matches everything.
 Recordset fSelecionaSel_Projeto_Item_Tipo(int velocidade, int fila, const Ponto& ponto);

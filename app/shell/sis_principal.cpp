@@ -80,6 +80,10 @@ QWidget* SisPrincipal::criaMenu()
     botao("btnConsProjeto", "CONSULTA PROJETO", [this] { abreTela("cdConsProjeto"); });
     botao("btnIdioma", "IDIOMA", [this] { abreTela("SelIdioma"); });
     botoes->addSpacing(12);
+    botao("btnCadImagem", "CADASTRO DE IMAGEM", [this] { AbreCadImagem(); });
+    botao("btnConsImagem", "CONSULTA IMAGENS", [this] { AbreConsImagem(); });
+    botao("btnImpTabelas", "IMPORTA TABELAS", [this] { AbreImpTabelas(); });
+    botoes->addSpacing(12);
     botao("btnSair", "SAIR", [this] { close(); });
     botoes->addStretch();
     return menu;

@@ -17,6 +17,9 @@ public:
 private:
     QWidget* criaMenu();
     void abreTela(const QString& nome);
+    void AbreCadImagem() { abreTela("cdImagem"); }
+    void AbreConsImagem() { abreTela("cdconsImagem"); }
+    void AbreImpTabelas() { abreTela("prImpTabelas"); }
     bool VerificaLogin();
 
     PilhaDeTelas* mPilha;

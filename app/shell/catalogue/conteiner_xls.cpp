@@ -30,44 +30,97 @@ QByteArray conteudoDe(const QString& caminho)
     if (!arquivo.open(QIODevice::ReadOnly))
         throw Erro("Não foi possível abrir o arquivo: " + arquivo.errorString(), Erro::Arquivo);
     if (arquivo.peek(assinatura.size()) != assinatura)
-        throw erroDe(Recusa::OutroFormato);
+        throw erroDe(Motivo::OutroFormato);
     if (arquivo.size() > tamanhoMaximo)
-        throw erroDe(Recusa::GrandeDemais);
+        throw erroDe(Motivo::GrandeDemais);
     return arquivo.readAll();
 }
 
-/// The root of the container's directory has no siblings. libgsf leaks any that a damaged file gives it.
-bool raizEstaSozinha(const QByteArray& conteudo)
-{
-    constexpr int cabecalho = 512, bitsDoSetor = 30, setorDaRaiz = 48, irmaos = 68;
-    if (conteudo.size() < cabecalho)
-        return false;
-    const auto bits = qFromLittleEndian<quint16>(conteudo.data() + bitsDoSetor);
-    const qint64 setor = qFromLittleEndian<quint32>(conteudo.data() + setorDaRaiz);
-    return (bits == 9 || bits == 12) &&
-           conteudo.mid(((setor + 1) << bits) + irmaos, 8) == QByteArray(8, '\xFF');
-}
+/// The container's directory, as far as it must be checked before libgsf reads it.
+class Diretorio {
+public:
+    explicit Diretorio(const QByteArray& conteudo) : mConteudo(conteudo) {}
+
+    bool seguro() const { return (mBits == 9 || mBits == 12) && raizEstaSozinha() && curto(); }
+
+private:
+    // Places in the header. The allocation table chains the sectors; the header lists that table's
+    // first sectors, and a chain of extensions lists the rest.
+    enum {
+        BitsDoSetor = 30,
+        PrimeiroSetor = 48,
+        PrimeiraExtensao = 68,
+        Extensoes = 72,
+        SetoresDaTabela = 76
+    };
+    static constexpr qint64 fimDaCadeia = 0xFFFFFFFE, livre = 0xFFFFFFFF;
+
+    qint64 palavra(qint64 lugar) const
+    {
+        return lugar + 4 <= mConteudo.size() ? qFromLittleEndian<quint32>(mConteudo.data() + lugar) : livre;
+    }
+
+    qint64 palavra(qint64 setor, qint64 indice) const { return palavra(((setor + 1) << mBits) + 4 * indice); }
+
+    /// libgsf leaks any siblings that a damaged file gives the root.
+    bool raizEstaSozinha() const
+    {
+        constexpr int irmaoAnterior = 17, irmaoSeguinte = 18;
+        const qint64 setor = palavra(PrimeiroSetor);
+        return palavra(setor, irmaoAnterior) == livre && palavra(setor, irmaoSeguinte) == livre;
+    }
+
+    /// libgsf recurses from entry to entry, and tens of thousands overflow the stack. A workbook has a dozen.
+    bool curto() const
+    {
+        constexpr int maximoDeEntradas = 4096, bytesPorEntrada = 128;
+        int restantes = maximoDeEntradas * bytesPorEntrada >> mBits;
+        qint64 setor = palavra(PrimeiroSetor);
+        while (restantes-- > 0 && setor << mBits < mConteudo.size())
+            setor = seguinte(setor);
+        return setor == fimDaCadeia;
+    }
+
+    qint64 seguinte(qint64 setor) const
+    {
+        constexpr int noCabecalho = 109;
+        const int porSetor = 1 << (mBits - 2), porExtensao = porSetor - 1;
+        const qint64 ordem = setor / porSetor;
+        if (ordem < noCabecalho)
+            return palavra(palavra(SetoresDaTabela + 4 * ordem), setor % porSetor);
+        qint64 saltos = (ordem - noCabecalho) / porExtensao;
+        if (saltos >= palavra(Extensoes))
+            return livre;
+        qint64 extensao = palavra(PrimeiraExtensao);
+        while (saltos-- > 0)
+            extensao = palavra(extensao, porExtensao);
+        return palavra(palavra(extensao, (ordem - noCabecalho) % porExtensao), setor % porSetor);
+    }
+
+    const QByteArray& mConteudo;
+    const int mBits = palavra(BitsDoSetor) & 0xFFFF;
+};
 
 } // namespace
 
-Erro erroDe(Recusa recusa)
+Erro erroDe(Motivo motivo)
 {
-    static const std::map<Recusa, QString> mensagens = {
-        {Recusa::OutroFormato, "O arquivo não está no formato Excel 97-2003 (.xls). Salve-o nesse formato."},
-        {Recusa::FormatoAntigo, "O arquivo está num formato antigo. Salve-o como Excel 97-2003 (.xls)."},
-        {Recusa::Protegida, "O arquivo está protegido por senha. Salve uma cópia sem a proteção."},
-        {Recusa::Danificada, "O arquivo está danificado ou incompleto."},
-        {Recusa::GrandeDemais, "O arquivo é grande demais. Salve a planilha sozinha em outro arquivo."},
-        {Recusa::SemPlanilha, "O arquivo não contém nenhuma planilha."},
+    static const std::map<Motivo, QString> mensagens = {
+        {Motivo::OutroFormato, "O arquivo não está no formato Excel 97-2003 (.xls). Salve-o nesse formato."},
+        {Motivo::FormatoAntigo, "O arquivo está num formato antigo. Salve-o como Excel 97-2003 (.xls)."},
+        {Motivo::Protegida, "O arquivo está protegido por senha. Salve uma cópia sem a proteção."},
+        {Motivo::Danificada, "O arquivo está danificado ou incompleto."},
+        {Motivo::GrandeDemais, "O arquivo é grande demais. Salve a planilha sozinha em outro arquivo."},
+        {Motivo::SemPlanilha, "O arquivo não contém nenhuma planilha."},
     };
-    return Erro(mensagens.at(recusa), Erro::Arquivo);
+    return Erro(mensagens.at(motivo), Erro::Arquivo);
 }
 
 QByteArray registrosDoXls(const QString& caminho)
 {
     const QByteArray conteudo = conteudoDe(caminho);
-    if (!raizEstaSozinha(conteudo))
-        throw erroDe(Recusa::Danificada);
+    if (!Diretorio(conteudo).seguro())
+        throw erroDe(Motivo::Danificada);
 
     // libgsf also logs the damage it meets, under several domains; the Erro says all that a user needs.
     const GLogFunc anterior =
@@ -78,22 +131,22 @@ QByteArray registrosDoXls(const QString& caminho)
         gsf_input_memory_new(reinterpret_cast<const guint8*>(conteudo.data()), conteudo.size(), false));
     const auto conteiner = comDono(gsf_infile_msole_new(memoria.get(), nullptr));
     if (!conteiner)
-        throw erroDe(Recusa::Danificada);
+        throw erroDe(Motivo::Danificada);
     const auto abre = [&](const char* nome) {
         return comDono(gsf_infile_child_by_name(conteiner.get(), nome));
     };
 
     const auto fluxo = abre("Workbook");
     if (!fluxo) {
-        throw erroDe(abre("Book")               ? Recusa::FormatoAntigo
-                     : abre("EncryptedPackage") ? Recusa::Protegida
-                                                : Recusa::OutroFormato);
+        throw erroDe(abre("Book")               ? Motivo::FormatoAntigo
+                     : abre("EncryptedPackage") ? Motivo::Protegida
+                                                : Motivo::OutroFormato);
     }
     const gsf_off_t tamanho = gsf_input_size(fluxo.get());
     if (tamanho <= 0 || tamanho > conteudo.size())
-        throw erroDe(Recusa::Danificada);
+        throw erroDe(Motivo::Danificada);
     QByteArray registros(tamanho, '\0');
     if (!gsf_input_read(fluxo.get(), tamanho, reinterpret_cast<guint8*>(registros.data())))
-        throw erroDe(Recusa::Danificada);
+        throw erroDe(Motivo::Danificada);
     return registros;
 }

@@ -42,7 +42,7 @@ constexpr int ultimaColuna = 256;
 void exige(bool condicao)
 {
     if (!condicao)
-        throw erroDe(Recusa::Danificada);
+        throw erroDe(Motivo::Danificada);
 }
 
 /// Takes so many bytes off the front. Every byte that is read passes through this check.
@@ -126,7 +126,7 @@ void abreSecao(Leitor& leitor, Secao secao)
 {
     exige(leitor.proximo() == Registro::Bof);
     if (leitor.le<quint16>() != versaoExcel97 && secao == Secao::Globais)
-        throw erroDe(Recusa::FormatoAntigo);
+        throw erroDe(Motivo::FormatoAntigo);
     exige(Secao(leitor.le<quint16>()) == secao);
 }
 
@@ -150,7 +150,7 @@ Globais leGlobais(Leitor leitor)
     abreSecao(leitor, Secao::Globais);
     for (Registro registro; (registro = leitor.proximo()) != Registro::Eof;) {
         if (registro == Registro::FilePass)
-            throw erroDe(Recusa::Protegida);
+            throw erroDe(Motivo::Protegida);
         if (registro == Registro::BoundSheet && !globais.inicioDaPlanilha) {
             const auto inicio = leitor.le<quint32>();
             leitor.pula(1); // Whether it is hidden.
@@ -201,7 +201,7 @@ Celula resultadoDaFormula(Leitor& leitor)
     case TextoVazio:
         return QString();
     default:
-        throw erroDe(Recusa::Danificada);
+        throw erroDe(Motivo::Danificada);
     }
 }
 
@@ -287,7 +287,7 @@ Planilha Planilha::dosRegistros(QByteArrayView registros)
 {
     const Globais globais = leGlobais(Leitor(registros));
     if (!globais.inicioDaPlanilha)
-        throw erroDe(Recusa::SemPlanilha);
+        throw erroDe(Motivo::SemPlanilha);
     tira(registros, *globais.inicioDaPlanilha);
 
     Planilha planilha;

@@ -62,6 +62,21 @@ QList<double> condicoesDe(const PontoDoCatalogo& ponto)
     return {ponto.nro_at, ponto.nro_av, ponto.nro_as, ponto.nro_au};
 }
 
+/// A file whose directory is a root and that many entries, each the sibling of the one before.
+QByteArray comEntradasEncadeadas(int quantas)
+{
+    constexpr quint32 nenhuma = ~0u;
+    const auto entrada = [](int tipo, quint32 irmao, quint32 filho) {
+        return QByteArray(64, '\0') + u16(0) + u16(tipo) + u32(nenhuma) + u32(irmao) + u32(filho) +
+               QByteArray(48, '\0');
+    };
+    QByteArray diretorio = entrada(5, nenhuma, 1);
+    for (int i = 1; i <= quantas; ++i)
+        diretorio += entrada(2, i < quantas ? i + 1 : nenhuma, nenhuma);
+    // Written as a stream, it starts in sector 0; the header then names that as the directory's.
+    return xls::arquivo(diretorio).replace(48, 4, u32(0));
+}
+
 const xls::Tabela quatroPontos = {
     {"", "", "", "", 5, 15},      {35, 5, "", "", 3500, 2200}, {"", "", "", "", 16, 7},
     {"", "", "", "", 0.19, 0.12}, {45, 5, "", "", 4800, 3500}, {"", "", "", "", 28, 16},
@@ -189,31 +204,42 @@ private slots:
         const struct {
             const char* caso;
             QByteArray conteudo;
-            Recusa recusa;
+            Motivo motivo;
         } casos[] = {
-            {"empty", {}, Recusa::OutroFormato},
-            {"renamed text", conteudoDe(amostra("aquecimento.csv")), Recusa::OutroFormato},
-            {"renamed document", xls::arquivo(boa, "WordDocument"), Recusa::OutroFormato},
-            {"old stream", xls::arquivo(boa, "Book"), Recusa::FormatoAntigo},
-            {"old version", xls::arquivo(QByteArray(boa).replace(4, 2, u16(0x0500))), Recusa::FormatoAntigo},
-            {"encrypted", com(a1, registro(0x002F, u16(1))), Recusa::Protegida},
-            {"encrypted xlsx", xls::arquivo(boa, "EncryptedPackage"), Recusa::Protegida},
-            {"huge", xls::arquivo(boa) + QByteArray(32 << 20, '\0'), Recusa::GrandeDemais},
-            {"only a chart", xls::arquivo(pasta({{a1, xls::Grafico}})), Recusa::SemPlanilha},
-            {"half a file", conteudoDe(amostra("refrigeracao.xls")).first(6000), Recusa::Danificada},
-            {"a sibling of the root", raizComIrmao, Recusa::Danificada},
-            {"zeroed cells", com(a1 + QByteArray(512, '\0')), Recusa::Danificada},
-            {"a cell twice", com(a1 + a1), Recusa::Danificada},
-            {"beyond the last column", com(celula(0x0203, 1, 257, real(1))), Recusa::Danificada},
-            {"half a number", com(celula(0x0203, 1, 2, u32(1)) + a1), Recusa::Danificada},
-            {"a short run", com(celula(0x00BD, 1, 1, u32(2) + u16(1))), Recusa::Danificada},
-            {"unknown string", com(celula(0x00FD, 1, 1, u32(0))), Recusa::Danificada},
-            {"endless strings", com(a1, registro(0x00FC, u32(~0u) + u32(~0u))), Recusa::Danificada},
-            {"lost result", com(formula(2, semNumero(0)) + a1), Recusa::Danificada},
+            {"empty", {}, Motivo::OutroFormato},
+            {"renamed text", conteudoDe(amostra("aquecimento.csv")), Motivo::OutroFormato},
+            {"renamed document", xls::arquivo(boa, "WordDocument"), Motivo::OutroFormato},
+            {"old stream", xls::arquivo(boa, "Book"), Motivo::FormatoAntigo},
+            {"old version", xls::arquivo(QByteArray(boa).replace(4, 2, u16(0x0500))), Motivo::FormatoAntigo},
+            {"encrypted", com(a1, registro(0x002F, u16(1))), Motivo::Protegida},
+            {"encrypted xlsx", xls::arquivo(boa, "EncryptedPackage"), Motivo::Protegida},
+            {"huge", xls::arquivo(boa) + QByteArray(32 << 20, '\0'), Motivo::GrandeDemais},
+            {"only a chart", xls::arquivo(pasta({{a1, xls::Grafico}})), Motivo::SemPlanilha},
+            {"half a file", conteudoDe(amostra("refrigeracao.xls")).first(6000), Motivo::Danificada},
+            {"a sibling of the root", raizComIrmao, Motivo::Danificada},
+            {"many entries, no workbook", comEntradasEncadeadas(4000), Motivo::OutroFormato},
+            {"entries enough to overflow the stack", comEntradasEncadeadas(200'000), Motivo::Danificada},
+            {"zeroed cells", com(a1 + QByteArray(512, '\0')), Motivo::Danificada},
+            {"a cell twice", com(a1 + a1), Motivo::Danificada},
+            {"beyond the last column", com(celula(0x0203, 1, 257, real(1))), Motivo::Danificada},
+            {"half a number", com(celula(0x0203, 1, 2, u32(1)) + a1), Motivo::Danificada},
+            {"a short run", com(celula(0x00BD, 1, 1, u32(2) + u16(1))), Motivo::Danificada},
+            {"unknown string", com(celula(0x00FD, 1, 1, u32(0))), Motivo::Danificada},
+            {"endless strings", com(a1, registro(0x00FC, u32(~0u) + u32(~0u))), Motivo::Danificada},
+            {"lost result", com(formula(2, semNumero(0)) + a1), Motivo::Danificada},
         };
-        for (const auto& [caso, conteudo, recusa] : casos)
-            QVERIFY2(recusaDe([&] { abre(conteudo); }) == erroDe(recusa).descricao(), caso);
+        for (const auto& [caso, conteudo, motivo] : casos)
+            QVERIFY2(recusaDe([&] { abre(conteudo); }) == erroDe(motivo).descricao(), caso);
         QVERIFY(recusaDe([&] { Planilha::doArquivo(mPasta.filePath("nada.xls")); }).contains("abrir"));
+    }
+
+    // Past 7 MB the header no longer lists the whole allocation table, and past 15 MB one extension does not.
+    void findsTheDirectoryOfALargeFile()
+    {
+        for (const int megabytes : {8, 16}) {
+            const QByteArray registros = pasta({{xls::celulas({{1}})}}) + QByteArray(megabytes << 20, '\0');
+            QVERIFY(abre(xls::arquivo(registros)).celula({1, 1}) == Celula(1.0));
+        }
     }
 
     void aStreamCutShortIsNeverAShorterSheet()

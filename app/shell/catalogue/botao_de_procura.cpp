@@ -1,0 +1,20 @@
+#include "app/shell/catalogue/botao_de_procura.h"
+
+#include "app/ui/elementos.h"
+#include "app/ui/gr_erro.h"
+#include "platform/ambiente.h"
+
+#include <QDir>
+
+QWidget* botaoDeProcura(CaixaDeTexto* caminho)
+{
+    // Outside Windows, "*.*" would hide the names without a dot.
+    static const QString filtros = "All files (*);;Pictures (*.gif *.jpg);;HTML (*.htm *.html)";
+    auto* btnBrowse = new Botao("btnBrowse", "Browse ...");
+    trata(btnBrowse, &Botao::clicked, [caminho] {
+        const QString escolhido = Ambiente::atual().escolheArquivo(caminho, vgsPastaPrograma, filtros);
+        if (!escolhido.isEmpty())
+            caminho->setValue(QDir::toNativeSeparators(escolhido));
+    });
+    return btnBrowse;
+}
