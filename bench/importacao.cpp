@@ -2,7 +2,6 @@
 
 #include "app/shell/catalogue/importacao.h"
 #include "app/core/pastas.h"
-#include "app/core/transacao.h"
 #include "bench/medida.h"
 #include "bench/piso.h"
 #include "tests/support/banco_de_teste.h"

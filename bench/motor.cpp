@@ -1,18 +1,14 @@
 // The engine against its floor: as many prepared inserts into the same tables as a run wrote rows,
 // plus one prepared lookup for each rated point, in one transaction.
 
-#include "app/core/comando.h"
-#include "app/core/globais.h"
 #include "app/core/transacao.h"
 #include "app/engine/regra.h"
 #include "bench/medida.h"
+#include "bench/piso.h"
 #include "tests/support/banco_de_teste.h"
 #include "tests/support/projetos.h"
 
 #include <QRandomGenerator>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -29,43 +25,10 @@ struct Cenario {
     QString pontosAvaliados;
 };
 
-QString insercao(const QString& tabela, int colunas)
-{
-    return "INSERT INTO " + tabela + " VALUES (" + QStringList(colunas, "?").join(", ") + ")";
-}
-
-using Linhas = std::vector<QVariantList>;
-
-Linhas linhasDaConsulta(const QString& sql)
-{
-    Linhas linhas;
-    Comando(sql).percorre({}, [&](const QSqlQuery& atual) {
-        const QSqlRecord registro = atual.record();
-        QVariantList& linha = linhas.emplace_back();
-        for (int i = 0; i < registro.count(); ++i)
-            linha << registro.value(i);
-    });
-    return linhas;
-}
-
-/// Straight on Qt SQL, so that the floor holds none of the program's own cost.
-void repete(const QString& sql, const Linhas& linhas)
-{
-    QSqlQuery comando(adoCon);
-    comando.setForwardOnly(true);
-    comando.prepare(sql);
-    for (const QVariantList& linha : linhas) {
-        for (int i = 0; i < linha.size(); ++i)
-            comando.bindValue(i, linha[i]);
-        if (!comando.exec())
-            throw Erro(comando.lastError().text());
-    }
-}
-
 Medida contraOPiso(const Cenario& cenario)
 {
     Medida medida;
-    std::vector<std::pair<QString, Linhas>> piso;
+    Piso piso;
     {
         BancoDeTeste banco;
         cenario.prepara();
@@ -88,12 +51,7 @@ Medida contraOPiso(const Cenario& cenario)
 
     BancoDeTeste banco;
     cenario.prepara();
-    medida.referencia = cronometra([&] {
-                            Transacao transacao;
-                            for (const auto& [sql, linhas] : piso)
-                                repete(sql, linhas);
-                            transacao.confirma();
-                        }).segundos;
+    medida.referencia = tempoDoPiso(piso);
     return medida;
 }
 

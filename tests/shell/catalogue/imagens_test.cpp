@@ -83,14 +83,14 @@ private slots:
         const QString amostra = anexos();
         programa.clica("btnCadImagem");
         QVERIFY(!emEdicao(programa));
-        for (const char* teclas : {"  \tamostra b\t3", "Foto\t\t3", "Foto\tamostra b\tx"}) {
+        for (const char* teclas : {"  \tamostra b\n\n3", "Foto\t\t3", "Foto\tamostra b\n\nx"}) {
             programa.tecla(teclas);
             programa.clica("btnSalvar");
             QCOMPARE(programa.mensagens(), {"Preencha todos os campos marcados com *."});
             programa.clica("btnNovo");
         }
 
-        programa.tecla("Foto\tamostra b\t123\n\n");
+        programa.tecla("Foto\tamostra b\n\n123\n\n");
         QCOMPARE(programa.mensagens(), {"Registro Inserido com sucesso!"});
         QCOMPARE(ficha(programa), "2|Foto|Amostra B - Cassete|12");
         QCOMPARE(linhas(programa, "GridAnexo"), "");
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(programa.mensagens(), {"Registro Excluido com sucesso!"});
         QCOMPARE(ficha(programa), "|||");
         QVERIFY(!emEdicao(programa));
-        programa.tecla("Outra\tamostra a\t2\n\n");
+        programa.tecla("Outra\tamostra a\n\n2\n\n");
         QCOMPARE(programa.mensagens(), {"Registro Inserido com sucesso!"});
         QCOMPARE(anexos(), amostra + "; 3|1|2|Outra|NULL|NULL|NULL");
 

@@ -170,7 +170,9 @@ private slots:
             Programa programa(idioma);
             programa.clica("btnImpTabelas");
             programa.ambiente.arquivoEscolhido = amostra("aquecimento.xls");
-            programa.tecla("amostra a\t24\t3\tm\ta\t\t\n\t");
+            for (const QString inicio : {"amostra a", "24000 b", "3 f", "m", "a"})
+                programa.tecla(inicio + "\n\n");
+            programa.tecla("\t\n\t");
             programa.fotografa(QString("importacao%1").arg(int(idioma)));
             programa.tecla("\n");
             QCOMPARE(programa.mensagens(), {fTraduz(sucesso.first())});
