@@ -122,9 +122,6 @@ EntradasDaFolha selDataSheet::entradas() const
 
 void selDataSheet::proximo()
 {
-    // The box being typed in must be left first, and not on every desktop does a click move the focus.
-    btnProximo->setFocus();
-
     const EntradasDaFolha lidas = entradas();
     if (const std::optional<Falha> falha = fValidaCampos(lidas); !aceita(falha)) {
         for (const auto& [qual, caixas] : mIntervalos) {

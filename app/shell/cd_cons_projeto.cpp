@@ -31,7 +31,9 @@ cdConsProjeto::cdConsProjeto(PilhaDeTelas& pilha)
 
 void cdConsProjeto::DisplayRecord()
 {
-    GridProjetos->preenche(cldbSEL_PROJETO.Listagem({.strOrderBy = "cod_projeto"}));
+    GridProjetos->preenche(cldbSEL_PROJETO.Listagem(
+        {.strOrderBy = "cod_projeto",
+         .strCampos = "cod_projeto, dat_projeto, dsc_projeto, nom_cliente, dat_alteracao"}));
 }
 
 void cdConsProjeto::exclui()

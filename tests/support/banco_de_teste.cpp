@@ -58,3 +58,10 @@ bool haTransacaoAberta()
 {
     return !sqlite3_get_autocommit(conexaoNativa(adoCon));
 }
+
+bool estaTraduzido(const QString& termo)
+{
+    return numeroDe(R"(SELECT count(*) FROM TERMOS JOIN TERMOS_LINGUAS USING (ID_TERMO)
+                       WHERE TERMO = ? AND ID_LINGUA IN (2, 3) AND TRADUCAO <> '')",
+                    {termo}) == 2;
+}

@@ -35,6 +35,9 @@ public:
 
 bool haTransacaoAberta();
 
+/// Whether the term has both an English and a Spanish text.
+bool estaTraduzido(const QString& termo);
+
 /// The error that `acao` throws, if any.
 template <typename Acao>
 std::optional<Erro> erroDe(Acao acao)

@@ -60,7 +60,7 @@ Programa::Programa(Idioma idioma, Inicio inicio)
     sTraduzForm(janela.get());
     janela->inicia();
     janela->showNormal();
-    janela->resize(qEnvironmentVariableIsSet("VELMORA_WIDE_WINDOW") ? QSize(1920, 1050) : QSize(1024, 738));
+    janela->resize(1024, 738);
     janela->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(janela.get()));
 }
@@ -81,11 +81,9 @@ void Programa::confereTraducoes()
     for (const QString& termo : std::as_const(mTermos)) {
         if (termo.isEmpty() || termo.front().isDigit() || semTraducao.contains(termo))
             continue;
-        const QString sql = R"(
-            SELECT ? IN (SELECT dsc_projeto FROM SEL_PROJETO) OR 2 = (
-                SELECT count(*) FROM TERMOS JOIN TERMOS_LINGUAS USING (ID_TERMO)
-                WHERE TERMO = ? AND ID_LINGUA IN (2, 3) AND TRADUCAO <> ''))";
-        QVERIFY2(numeroDe(sql, {termo, termo}) == 1, qUtf8Printable("Not translated: " + termo));
+        const bool nomeDeProjeto =
+            numeroDe("SELECT count(*) FROM SEL_PROJETO WHERE dsc_projeto = ?", {termo}) > 0;
+        QVERIFY2(nomeDeProjeto || estaTraduzido(termo), qUtf8Printable("Not translated: " + termo));
     }
 }
 

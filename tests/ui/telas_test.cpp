@@ -1,0 +1,118 @@
+#include "tests/support/programa.h"
+#include "tests/support/projetos.h"
+
+#include <QAbstractButton>
+#include <QDirIterator>
+#include <QRegularExpression>
+
+namespace {
+
+/// The captions that have less room than their text needs.
+QStringList cortadas(const QWidget* janela)
+{
+    QStringList textos;
+    for (const QWidget* controle : janela->findChildren<QWidget*>()) {
+        const auto* rotulo = qobject_cast<const QLabel*>(controle);
+        if (!controle->isVisible() || !(rotulo || qobject_cast<const QAbstractButton*>(controle)))
+            continue;
+        const QSize preciso = rotulo && rotulo->wordWrap() ? QSize(0, rotulo->heightForWidth(rotulo->width()))
+                                                           : controle->minimumSizeHint();
+        const QRect lugar(controle->mapTo(janela, QPoint()), controle->size());
+        if (lugar.width() < preciso.width() || lugar.height() < preciso.height() ||
+            !janela->rect().contains(lugar))
+            textos << controle->property("text").toString();
+    }
+    return textos;
+}
+
+} // namespace
+
+/// What holds for every screen.
+class TelasTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyScreenFitsInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QSize>("tamanho");
+        for (const auto& [sigla, idioma] :
+             {std::pair{"pt", Idioma::Portugues}, {"en", Idioma::Ingles}, {"es", Idioma::Espanhol}}) {
+            // Displays of 1024 x 768 and 1920 x 1080, less a title bar.
+            QTest::addRow("%s-1024", sigla) << int(idioma) << QSize(1024, 738);
+            QTest::addRow("%s-1920", sigla) << int(idioma) << QSize(1920, 1050);
+        }
+    }
+
+    void everyScreenFitsInEveryLanguage()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QSize, tamanho);
+        Programa programa{Idioma(idioma)};
+        programa.janela->resize(tamanho);
+
+        const QString nome = QString("Hotel Serra da Mantiqueira, bloco B ").repeated(3).left(100).trimmed();
+        const int selecao = criaProjeto({.pressao = Pressao::Heavy, .nome = nome});
+        for (int quarto = 0; quarto <= 6; ++quarto)
+            criaItem(selecao, {.nroquarto = quarto,
+                               .frio = {frioNominal, 1000.0f + 1800 * quarto},
+                               .perdaDeCarga = 8,
+                               .frequencia = 60});
+        const int performance = criaProjeto({.simulacao = TipoSimulacao::Performance});
+        criaItem(performance, {.nroquarto = 0});
+        const int dataSheet = criaProjeto({.simulacao = TipoSimulacao::DataSheet});
+
+        QStringList vistas;
+        const auto confere = [&] {
+            vistas << programa.tela();
+            programa.fotografa(QString("%1-%2-%3")
+                                   .arg(QTest::currentDataTag())
+                                   .arg(vistas.size(), 2, 10, QChar('0'))
+                                   .arg(programa.tela()));
+            QCOMPARE(programa.janela->size(), tamanho);
+            QCOMPARE(cortadas(programa.janela.get()).join('|'), "");
+        };
+        const auto avanca = [&](const QString& tela, int chave, int passos) {
+            programa.abre(tela, chave);
+            for (confere(); passos-- > 0; confere())
+                programa.clica("btnProximo");
+        };
+
+        for (const char* botao : {"btnConsProjeto", "btnIdioma", "btnConsImagem", "btnImpTabelas"}) {
+            programa.clica(botao);
+            confere();
+        }
+        avanca("cdImagem", 1, 0);
+        avanca("cdProjeto", selecao, 7);
+        avanca("SelSeqPerformance", performance, 0);
+        avanca("selDataSheet", dataSheet, 1);
+        QCOMPARE(QSet(vistas.begin(), vistas.end()).size(), 16);
+    }
+
+    /// `Programa` checks each text that a test makes the program look up. This finds the rest, such as
+    /// the messages that no screen test provokes.
+    void everyTextInTheSourcesIsTranslated()
+    {
+        const BancoDeTeste banco;
+        const QRegularExpression procurado(
+            R"re((?:fTraduz\(|traduzLegenda\(|Rotulo\(|nota\(|(?:avisa|informa)\(\w+,)\s*"([^"]+)"|"([^"\n]+!)"|\{\{texto:([^}]+)\}\})re");
+        int textos = 0;
+        for (QDirIterator fontes(SOURCE_FOLDER "/app", {"*.cpp", "*.html"}, QDir::Files,
+                                 QDirIterator::Subdirectories);
+             fontes.hasNext();) {
+            QFile fonte(fontes.next());
+            QVERIFY(fonte.open(QIODevice::ReadOnly));
+            for (const QRegularExpressionMatch& achado :
+                 procurado.globalMatch(QString::fromUtf8(fonte.readAll()))) {
+                const QString termo =
+                    achado.captured(achado.lastCapturedIndex()).remove(QRegularExpression(":$")).trimmed();
+                QVERIFY2(estaTraduzido(termo), qUtf8Printable(fonte.fileName() + ": " + termo));
+                ++textos;
+            }
+        }
+        QVERIFY(textos > 50);
+    }
+};
+
+QTEST_MAIN(TelasTest)
+#include "telas_test.moc"
