@@ -32,6 +32,7 @@ SelOpcional::SelOpcional(PilhaDeTelas& pilha)
     : Passo(pilha, {}), mGrade(new GradeDeUnidades(1900, GradeDeUnidades::Cabecalho::Nenhum))
 {
     corpo()->addWidget(mGrade, 1);
+    corpo()->addStretch();
 }
 
 void SelOpcional::carrega()

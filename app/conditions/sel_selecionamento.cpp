@@ -71,6 +71,7 @@ selSelecionamento::selSelecionamento(PilhaDeTelas& pilha)
     corpo()->addWidget(mGrade, 1);
     corpo()->addWidget(nota("Os campos em amarelo podem ser preenchidos"));
     corpo()->addWidget(notaDeObrigatorios());
+    corpo()->addStretch();
     connect(mGrade, &GradeDeUnidades::LostFocus, this,
             [this](int linha, int quarto) { protegido([&] { celulaDeixada(linha, quarto); }); });
 }

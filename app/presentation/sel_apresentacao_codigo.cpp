@@ -4,9 +4,6 @@
 #include "app/presentation/relatorios_de_unidades.h"
 #include "app/ui/grade_de_unidades.h"
 
-#include <QHeaderView>
-#include <QScrollBar>
-
 namespace {
 
 enum { Identificacao, Tamanho, Codigo };
@@ -36,7 +33,7 @@ SelApresentacaoCodigo::SelApresentacaoCodigo(PilhaDeTelas& pilha)
     : Passo(pilha, {.caixaDeCarga = true}),
       picContainer(new GradeDeUnidades(1900, GradeDeUnidades::Cabecalho::Nenhum))
 {
-    corpo()->addWidget(picContainer);
+    corpo()->addWidget(picContainer, 1);
     corpo()->addStretch();
 }
 
@@ -46,9 +43,6 @@ void SelApresentacaoCodigo::carrega()
     auto colunas = sMontaColunas(int(codigos.size()));
     sPreencheCodigos(*colunas, codigos);
     picContainer->mostra(std::move(colunas));
-    // The scroll bar belongs right under the three rows, not at the foot of the window.
-    picContainer->setFixedHeight(picContainer->verticalHeader()->length() +
-                                 picContainer->horizontalScrollBar()->sizeHint().height());
 }
 
 void SelApresentacaoCodigo::anterior()

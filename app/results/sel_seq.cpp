@@ -11,6 +11,7 @@ SelSeqPerformance::SelSeqPerformance(PilhaDeTelas& pilha)
     lblmsg->setAlignment(Qt::AlignCenter);
     corpo()->addWidget(mGrade, 1);
     corpo()->addWidget(lblmsg, 1);
+    corpo()->addStretch();
     lblmsg->hide();
 }
 
@@ -30,6 +31,7 @@ SelSeqSelecionamento::SelSeqSelecionamento(PilhaDeTelas& pilha)
       mGrade(new GradeDeUnidades(1250, GradeDeUnidades::Cabecalho::Modelos))
 {
     corpo()->addWidget(mGrade, 1);
+    corpo()->addStretch();
 }
 
 void SelSeqSelecionamento::carrega()

@@ -7,10 +7,13 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 
 namespace {
+
+constexpr int larguraFolgada = 200;
 
 /// What a list cell holds when it is left. Typing that was not confirmed with Enter counts too, as
 /// long as it can mean only one entry.
@@ -82,6 +85,10 @@ void GradeDeUnidades::mostra(std::unique_ptr<ModeloDeUnidades> modelo)
         mModelo->headerData(mModelo->columnCount(), Qt::Horizontal, Qt::DisplayRole).toString();
     mLarguraMinima = qMax(mLarguraMinima, lbltitulo->fontMetrics().horizontalAdvance(ultimoTitulo) + 8);
     horizontalHeader()->setDefaultSectionSize(mLarguraMinima);
+
+    // The scroll bar belongs right under the rows, not at the foot of the window.
+    setMaximumHeight((horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height()) +
+                     verticalHeader()->length() + horizontalScrollBar()->sizeHint().height() + 4);
 }
 
 void GradeDeUnidades::rolaAte(int linha, int unidade)
@@ -232,7 +239,7 @@ void GradeDeUnidades::resizeEvent(QResizeEvent* evento)
     // A few columns spread out a little, rather than huddle on the left.
     if (mModelo && mModelo->columnCount() > 0) {
         const int largura = std::clamp(viewport()->width() / mModelo->columnCount(), mLarguraMinima,
-                                       qMax(mLarguraMinima, 170));
+                                       qMax(mLarguraMinima, larguraFolgada));
         if (largura != horizontalHeader()->defaultSectionSize())
             horizontalHeader()->setDefaultSectionSize(largura);
     }

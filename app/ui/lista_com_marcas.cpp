@@ -95,7 +95,8 @@ ListaComMarcas::ListaComMarcas(const QString& nome, std::vector<ColunaDaLista> c
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
+    const auto maisLarga = std::ranges::max_element(mModelo->colunas, {}, &ColunaDaLista::largura);
+    horizontalHeader()->setSectionResizeMode(int(maisLarga - mModelo->colunas.begin()), QHeaderView::Stretch);
     poeEmNegrito(horizontalHeader());
     connect(this, &QTableView::doubleClicked, this, &ListaComMarcas::DblClick);
 }
@@ -143,8 +144,8 @@ void ListaComMarcas::keyPressEvent(QKeyEvent* evento)
         QTableView::keyPressEvent(evento);
 }
 
-/// Columns have their designed widths where those fit. In a narrower window they shrink in
-/// proportion, but never under their captions.
+/// Columns have their designed widths where those fit, and the widest takes the rest. In a narrower window
+/// they shrink in proportion, but never under their captions.
 void ListaComMarcas::resizeEvent(QResizeEvent* evento)
 {
     QTableView::resizeEvent(evento);
