@@ -183,7 +183,7 @@ QString textoDaFormula(Leitor& leitor)
     return leitor.texto();
 }
 
-Celula resultadoDaFormula(Leitor& leitor)
+CelulaDaPlanilha resultadoDaFormula(Leitor& leitor)
 {
     enum Especie { Texto, Logico, Falha, TextoVazio };
     const auto bits = leitor.le<quint64>();
@@ -205,10 +205,10 @@ Celula resultadoDaFormula(Leitor& leitor)
     }
 }
 
-std::map<Endereco, Celula> leCelulas(Leitor leitor, const QStringList& textos)
+std::map<Endereco, CelulaDaPlanilha> leCelulas(Leitor leitor, const QStringList& textos)
 {
-    std::map<Endereco, Celula> celulas;
-    const auto guarda = [&](Endereco endereco, Celula celula) {
+    std::map<Endereco, CelulaDaPlanilha> celulas;
+    const auto guarda = [&](Endereco endereco, CelulaDaPlanilha celula) {
         const size_t antes = celulas.size();
         celulas.emplace_hint(celulas.end(), endereco, std::move(celula));
         exige(celulas.size() > antes && endereco.coluna <= ultimaColuna);
@@ -251,7 +251,7 @@ std::map<Endereco, Celula> leCelulas(Leitor leitor, const QStringList& textos)
         case Registro::BoolErr:
             leCelula([&] {
                 const bool valor = leitor.le<quint8>();
-                return leitor.le<quint8>() ? Celula(ErroDeFormula{}) : Celula(valor);
+                return leitor.le<quint8>() ? CelulaDaPlanilha(ErroDeFormula{}) : CelulaDaPlanilha(valor);
             });
             break;
         case Registro::Formula:
@@ -295,8 +295,8 @@ Planilha Planilha::dosRegistros(QByteArrayView registros)
     return planilha;
 }
 
-Celula Planilha::celula(Endereco endereco) const
+CelulaDaPlanilha Planilha::celula(Endereco endereco) const
 {
     const auto achada = mCelulas.find(endereco);
-    return achada == mCelulas.end() ? Celula() : achada->second;
+    return achada == mCelulas.end() ? CelulaDaPlanilha() : achada->second;
 }

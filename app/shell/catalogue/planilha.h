@@ -27,7 +27,7 @@ struct FormulaZerada {
 };
 
 /// The value of a cell; of a formula, the result saved with it. An empty cell is the empty text.
-using Celula = std::variant<QString, double, bool, ErroDeFormula, FormulaZerada>;
+using CelulaDaPlanilha = std::variant<QString, double, bool, ErroDeFormula, FormulaZerada>;
 
 /// The cells of the first worksheet of an Excel 97-2003 workbook: all of them, or an Erro that says why not.
 class Planilha {
@@ -35,8 +35,8 @@ public:
     static Planilha doArquivo(const QString& caminho);
     static Planilha dosRegistros(QByteArrayView registros);
 
-    Celula celula(Endereco endereco) const;
+    CelulaDaPlanilha celula(Endereco endereco) const;
 
 private:
-    std::map<Endereco, Celula> mCelulas;
+    std::map<Endereco, CelulaDaPlanilha> mCelulas;
 };

@@ -21,10 +21,10 @@ namespace {
 //      ...
 constexpr int primeiraColuna = 5;
 
-QString defeitoDe(const Celula& celula)
+QString defeitoDe(const CelulaDaPlanilha& celula)
 {
-    const std::pair<Celula, const char*> defeitos[] = {
-        {Celula(), "está vazia"},
+    const std::pair<CelulaDaPlanilha, const char*> defeitos[] = {
+        {CelulaDaPlanilha(), "está vazia"},
         {ErroDeFormula{}, "contém um erro de fórmula"},
         {FormulaZerada{}, "contém uma fórmula salva com resultado 0. Digite o valor no lugar da fórmula"},
     };
@@ -37,7 +37,7 @@ QString defeitoDe(const Celula& celula)
 
 double numeroEm(const Planilha& planilha, Endereco endereco)
 {
-    const Celula celula = planilha.celula(endereco);
+    const CelulaDaPlanilha celula = planilha.celula(endereco);
     std::optional<double> numero;
     if (const auto* valor = std::get_if<double>(&celula))
         numero = *valor;
@@ -96,7 +96,7 @@ std::vector<PontoDoCatalogo> lePontos(const Planilha& planilha, Tipo tipo)
     const bool refrigeracao = tipo == Tipo::Refrigeracao;
     const Endereco inicio{refrigeracao ? 3 : 2, primeiraColuna};
     const int linhasPorPonto = refrigeracao ? 4 : 3;
-    const auto temPonto = [&](Endereco endereco) { return planilha.celula(endereco) != Celula(); };
+    const auto temPonto = [&](Endereco endereco) { return planilha.celula(endereco) != CelulaDaPlanilha(); };
 
     struct Lido {
         Endereco endereco;

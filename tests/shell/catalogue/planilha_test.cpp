@@ -44,7 +44,7 @@ QByteArray semNumero(int especie, int valor = 0)
     return u16(especie) + u32(valor) + u16(0xFFFF);
 }
 
-void comparaPrimeiraLinha(const QByteArray& registros, const QList<Celula>& esperadas)
+void comparaPrimeiraLinha(const QByteArray& registros, const QList<CelulaDaPlanilha>& esperadas)
 {
     const Planilha planilha = Planilha::dosRegistros(registros);
     for (int coluna = 1; coluna <= esperadas.size() + 1; ++coluna)
@@ -238,7 +238,7 @@ private slots:
     {
         for (const int megabytes : {8, 16}) {
             const QByteArray registros = pasta({{xls::celulas({{1}})}}) + QByteArray(megabytes << 20, '\0');
-            QVERIFY(abre(xls::arquivo(registros)).celula({1, 1}) == Celula(1.0));
+            QVERIFY(abre(xls::arquivo(registros)).celula({1, 1}) == CelulaDaPlanilha(1.0));
         }
     }
 
