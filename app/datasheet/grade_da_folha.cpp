@@ -37,6 +37,8 @@ public:
 
     QVariant data(const QModelIndex& celula, int papel) const override
     {
+        if (!celula.isValid())
+            return {};
         const Folha::Fileira fileira = mFolha.fileira(celula.row());
         const bool eRotulo = celula.column() == 0 && fileira.papel != Titulo;
         switch (papel) {

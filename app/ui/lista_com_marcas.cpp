@@ -48,6 +48,9 @@ public:
 
     QVariant data(const QModelIndex& celula, int papel) const override
     {
+        // Ctrl+C asks for the current cell, also when there is none.
+        if (!celula.isValid())
+            return {};
         if (deMarcas(celula.column()))
             return papel == Qt::CheckStateRole ? (marcas[celula.row()] ? Qt::Checked : Qt::Unchecked)
                                                : QVariant();

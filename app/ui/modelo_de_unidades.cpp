@@ -67,7 +67,7 @@ void ModeloDeUnidades::defineOpcoes(int linha, int unidade, const Opcoes& opcoes
 
 QVariant ModeloDeUnidades::data(const QModelIndex& indice, int papel) const
 {
-    if (papel != Qt::DisplayRole)
+    if (!indice.isValid() || papel != Qt::DisplayRole)
         return {};
     const LinhaDaGrade& daLinha = linha(indice.row());
     const Conteudo& conteudo = celula(indice.row(), indice.column());

@@ -100,7 +100,8 @@ QString filtraColagem(const QString& colado, const Trecho& trecho, const Regras&
         return filtraNumeroColado(colado.trimmed(), trecho, regras);
 
     static const QRegularExpression quebra(R"(\R)");
-    QStringList linhas = colado.split(quebra);
+    // A null character cannot be seen, and would keep the text from being saved.
+    QStringList linhas = QString(colado).remove(QChar::Null).split(quebra);
     if (!regras.multiLine)
         linhas.removeAll(QString());
     QString texto = linhas.join(regras.multiLine ? u'\n' : u' ');

@@ -232,6 +232,7 @@ private slots:
         caso("too long a digit text", com(com(livre, "cTextoNumérico"), "MaxLength", 2), "123", "7");
         caso("too long a text", com(livre, "MaxLength", 4), "a\r\nbcd", "a bc");
         caso("too many lines", com(variasLinhas, "MaxLength", 4), "a\r\nb\r\nc", "a\nb\n");
+        caso("a null character", livre, QString("a") + QChar(0) + 'b', "ab");
         caso("locked", com(livre, "Locked"), "a", "7");
     }
 

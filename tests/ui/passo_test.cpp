@@ -2,6 +2,7 @@
 #include "tests/support/projetos.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QWindow>
 
 namespace {
@@ -84,6 +85,30 @@ private slots:
         programa.clica("btnAnterior");
         programa.clica("btnProximo");
         QCOMPARE(programa.linha("txtcapacidade"), {"9000 "});
+    }
+
+    void copyingFromAGridWithoutACurrentCellCopiesNothing_data()
+    {
+        QTest::addColumn<QString>("tela");
+        for (const char* tela : {"cdConsProjeto", "selSelecionamento", "selDataSheet"})
+            QTest::newRow(tela) << tela;
+    }
+
+    void copyingFromAGridWithoutACurrentCellCopiesNothing()
+    {
+        QFETCH(QString, tela);
+        Programa programa;
+        programa.abre(tela, abreQuartos(programa));
+        if (tela == "selDataSheet")
+            programa.clica("btnProximo");
+        // A click beside the cells gives the focus like this.
+        auto* grade = programa.janela->pilha().atual()->findChild<QTableView*>();
+        QVERIFY(grade);
+        grade->setFocus(Qt::MouseFocusReason);
+        grade->setCurrentIndex({});
+        QApplication::clipboard()->setText("antes");
+        programa.tecla(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), "antes");
     }
 
     void aProjectDeletedMeanwhileIsReported()
