@@ -62,7 +62,9 @@ char32_t filtraVariasLinhas(char32_t caractere, const Trecho& trecho, const Regr
 {
     const bool branco = caractere == ' ' || caractere == Tecla::Enter;
     const bool repetido = trecho.inicio > 0 && (juntoDeEspaco(trecho) || vemDepoisDe(u'\n', trecho));
-    return regras.espacoUnico && branco && repetido ? 0 : caractere;
+    // Enter leads into the box, which selects its text: one Enter too many must not wipe that out.
+    const bool apagaTudo = !trecho.texto.isEmpty() && trecho.tudoMarcado();
+    return regras.espacoUnico && branco && (repetido || apagaTudo) ? 0 : caractere;
 }
 
 QString filtraNumeroColado(QString numero, const Trecho& trecho, const Regras& regras)

@@ -112,6 +112,7 @@ private slots:
             {"digit text", digitos, "1a 23{Backspace}{Home}{Del}{Esc}{Down}", "2"},
             {"digit text with spaces", com(digitos, "cTxtNumEspaços"), "1a 2{Return}", "1 2", {}, 1},
             {"lines", variasLinhas, "a{Return}{Return} b {Return}cd{Backspace}{Up}{Down}", "a\nb c"},
+            {"Enter on arriving spares the lines", com(variasLinhas, "Text", "ab"), "{Return}", "ab"},
             {"Tab leaves the lines", com(variasLinhas, "MaxLength", 3), "a{Return}bc{Tab}", "a\nb", {}, 1},
             {"required and empty", com(livre, "cPermiteNulo", false), "{Return}{Tab}a", "a"},
             {"required and filled", com(inteiro, "cPermiteNulo", false), "{Up}1{Up}", "1", 1.0, -1},
