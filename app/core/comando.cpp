@@ -1,7 +1,7 @@
 #include "app/core/comando.h"
 
+#include "app/core/erro_do_banco.h"
 #include "app/core/globais.h"
-#include "platform/erro.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -19,8 +19,8 @@ QHash<QString, std::shared_ptr<QSqlQuery>> preparados;
 [[noreturn]] void falha(const QSqlQuery& consulta)
 {
     const QSqlError erro = consulta.lastError();
-    throw Erro(erro.databaseText().isEmpty() ? erro.driverText() : erro.databaseText(),
-               erro.nativeErrorCode().toInt(), "SQLite");
+    throw erroDoBanco(erro.nativeErrorCode().toInt(),
+                      erro.databaseText().isEmpty() ? erro.driverText() : erro.databaseText());
 }
 
 bool temParametros(const QSqlQuery& consulta)

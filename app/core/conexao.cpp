@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QUrl>
 
+#include <sqlite3.h>
+
 namespace {
 
 constexpr char nomeDaConexao[] = "adoCon";
@@ -56,6 +58,11 @@ void abreEConfere(const QString& arquivo)
     if (!adoCon.open())
         throw Erro("O arquivo não pode ser lido: " + adoCon.lastError().databaseText(), Erro::Arquivo);
     ignoraCaixaDosAcentos(adoCon);
+    // Otherwise a savepoint copies the pages it changes to a file, which halves the speed of the engine.
+    Comando("PRAGMA temp_store = MEMORY").executa();
+    // Otherwise a large save writes to the file before its commit. That shuts out the readers for the rest
+    // of it, or, with a reader there first, waits out the time-out again at every statement.
+    Comando("PRAGMA cache_spill = OFF").executa();
 
     QStringList tabelas;
     for (const Linha& tabela : Comando("SELECT name FROM sqlite_master WHERE type = 'table'").consulta())
@@ -68,8 +75,6 @@ void abreEConfere(const QString& arquivo)
     // The file may lie in a network folder, where only the rollback journal is safe.
     Comando("PRAGMA journal_mode = DELETE").consulta();
     Comando("PRAGMA synchronous = FULL").executa();
-    // Otherwise a savepoint copies the pages it changes to a file, which halves the speed of the engine.
-    Comando("PRAGMA temp_store = MEMORY").executa();
 }
 
 } // namespace
@@ -98,6 +103,26 @@ void OpenConnection()
         throw Erro("Não foi possível abrir o banco de dados SQLite\n" + arquivo + "\n\n" + erro.descricao(),
                    erro.numero(), erro.origem());
     }
+}
+
+void ReopenConnection()
+{
+    Comando::descartaPreparados();
+    adoCon.close();
+    abreEConfere(vgsCaminhoBase + vgsNomeBase);
+}
+
+void preparaGravacao()
+{
+    sqlite3* nativa = conexaoNativa(adoCon);
+    if (!nativa || (sqlite3_db_readonly(nativa, "main") == 1 && sqlite3_get_autocommit(nativa) &&
+                    QFileInfo(vgsCaminhoBase + vgsNomeBase).isWritable()))
+        ReopenConnection();
+}
+
+void exigeLeitura()
+{
+    Comando("PRAGMA schema_version").consulta();
 }
 
 void CloseConnection()

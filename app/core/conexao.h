@@ -9,4 +9,14 @@ QString ConnectionString();
 /// `Erro` that names the path; nothing is created or changed.
 void OpenConnection();
 
+/// Opens the same file anew, under the handle that the lookups already hold.
+void ReopenConnection();
+
+/// Called before a write. A file that was write-protected when it was opened would stay so for this
+/// connection; it is opened anew once the protection is gone.
+void preparaGravacao();
+
+/// Throws when the database cannot be read at present, as under another program's exclusive lock.
+void exigeLeitura();
+
 void CloseConnection();

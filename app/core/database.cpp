@@ -1,6 +1,7 @@
 #include "app/core/database.h"
 
 #include "app/core/comando.h"
+#include "app/core/conexao.h"
 #include "app/core/contexto.h"
 
 namespace {
@@ -35,6 +36,7 @@ std::pair<QStringList, Valores> colunasEValores(const Campos& campos)
 
 int ExecuteSQL(const QString& sql, const Valores& valores)
 {
+    preparaGravacao();
     return rastreado("ExecuteSQL", sql, [&](Comando comando) { return comando.executa(valores); });
 }
 

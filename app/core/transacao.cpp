@@ -1,7 +1,8 @@
 #include "app/core/transacao.h"
 
+#include "app/core/conexao.h"
+#include "app/core/erro_do_banco.h"
 #include "app/core/globais.h"
-#include "platform/erro.h"
 #include "platform/texto_sql.h"
 
 #include <sqlite3.h>
@@ -17,13 +18,15 @@ int tenta(const char* sql)
 void executa(const char* sql)
 {
     if (const int codigo = tenta(sql); codigo != SQLITE_OK)
-        throw Erro(sqlite3_errmsg(conexaoNativa(adoCon)), codigo, "SQLite");
+        throw erroDoBanco(codigo, sqlite3_errmsg(conexaoNativa(adoCon)));
 }
 
 } // namespace
 
-Transacao::Transacao() : mExterna(sqlite3_get_autocommit(conexaoNativa(adoCon)))
+Transacao::Transacao()
 {
+    preparaGravacao();
+    mExterna = sqlite3_get_autocommit(conexaoNativa(adoCon));
     executa(mExterna ? "BEGIN IMMEDIATE" : "SAVEPOINT interna");
 }
 

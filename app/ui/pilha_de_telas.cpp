@@ -1,5 +1,7 @@
 #include "app/ui/pilha_de_telas.h"
 
+#include "app/core/conexao.h"
+
 Tela* PilhaDeTelas::carregada(const QString& nome) const
 {
     for (Tela* tela : mTelas) {
@@ -21,6 +23,8 @@ Tela* PilhaDeTelas::carrega(const QString& nome)
     if (!mRegistro.contains(nome))
         throw Erro("A tela " + nome + " não existe.");
 
+    // Or each of its lookups would wait for a locked database, and report it, in turn.
+    exigeLeitura();
     std::unique_ptr<Tela> nova(mRegistro[nome].cria());
     nova->setObjectName(nome);
     nova->concluiMontagem();
@@ -51,6 +55,8 @@ void PilhaDeTelas::descarrega(Tela* tela)
 
 void PilhaDeTelas::sFechaForms(const QString& manter)
 {
+    if (!manter.isEmpty())
+        carrega(manter);
     for (Tela* tela : QList(mTelas)) {
         if (tela->objectName() != manter && deTrabalho(tela))
             descarrega(tela);
@@ -81,7 +87,8 @@ bool PilhaDeTelas::abre(const QString& nome, int chave, Tela* anterior, const QV
 
 void PilhaDeTelas::fecha(Tela* tela)
 {
-    mTelas.removeOne(tela);
-    mostra(atual() && deTrabalho(atual()) ? atual()->objectName() : mTelaInicial);
+    QList<Tela*> outras = mTelas;
+    outras.removeOne(tela);
+    mostra(!outras.isEmpty() && deTrabalho(outras.last()) ? outras.last()->objectName() : mTelaInicial);
     descarrega(tela);
 }

@@ -22,7 +22,7 @@ public:
 
     bool fFormCarregado(const QString& nome) const { return carregada(nome); }
 
-    /// Closes every work screen but the one named.
+    /// Closes every work screen but the one named, which is loaded first: if that fails, none closes.
     void sFechaForms(const QString& manter);
 
     /// Brings a screen to the front, loading it when needed.

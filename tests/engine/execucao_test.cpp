@@ -105,7 +105,7 @@ private slots:
                     regra.fDataSheet(1, bloco, {7, 5, decimos / 10.f, 18});
             });
         });
-        QCOMPARE(erro.value().descricao(), "database or disk is full");
+        QVERIFY(erro.value().descricao().endsWith("database or disk is full"));
         QVERIFY(!haTransacaoAberta());
         QCOMPARE(linhasDe("SELECT count(*) % 16 FROM SEL_TABELA WHERE ind_calculado = 1"), "0");
 
