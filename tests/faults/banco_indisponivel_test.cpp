@@ -1,0 +1,256 @@
+#include "app/core/conexao.h"
+#include "platform/texto_sql.h"
+#include "tests/faults/chamada_desviada.h"
+#include "tests/faults/trabalhos.h"
+
+#include <QApplication>
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+const QString cheio = "Não há espaço no disco do banco de dados.\n\ndatabase or disk is full";
+const QString soLeitura = "O banco de dados, ou a sua pasta, está protegido contra gravação.\n\nattempt to "
+                          "write a readonly database";
+const QString emUso =
+    "O banco de dados está em uso por outro programa. Tente outra vez.\n\ndatabase is locked";
+
+/// Each of these keeps the program from saving for as long as it lives.
+struct Causa {
+    virtual ~Causa() = default;
+};
+
+/// Files grow by so many bytes, and then the system answers as on a full disk. A page limit would not
+/// stop a save that fits in the file, and a size limit on the process gives another error.
+class DiscoCheio : public Causa {
+public:
+    explicit DiscoCheio(qint64 livres) : mLivres(livres) {}
+
+private:
+    qint64 mLivres;
+    EscritaDesviada mEscrita{"pwrite64", [this](int arquivo, const void* dados, size_t bytes, off64_t onde) {
+                                 struct stat alvo;
+                                 fstat(arquivo, &alvo);
+                                 const qint64 amais = qMax<qint64>(0, onde + bytes - alvo.st_size);
+                                 if (amais > mLivres) {
+                                     errno = ENOSPC;
+                                     return ssize_t(-1);
+                                 }
+                                 mLivres -= amais;
+                                 return pwrite64(arquivo, dados, bytes, onde);
+                             }};
+};
+
+/// A file or folder without write permission, from the moment the program opened the database.
+class SemPermissao : public Causa {
+public:
+    explicit SemPermissao(const QString& caminho) : mCaminho(caminho), mModo(QFile::permissions(caminho))
+    {
+        QFile::setPermissions(caminho, mModo & ~(QFile::WriteOwner | QFile::WriteUser));
+        usaPrivilegios(false);
+        ReopenConnection();
+    }
+
+    ~SemPermissao() override
+    {
+        usaPrivilegios(true);
+        QFile::setPermissions(mCaminho, mModo);
+    }
+
+private:
+    /// Without its capabilities, root obeys permissions like anyone else.
+    static void usaPrivilegios(bool usa)
+    {
+        __user_cap_header_struct cabecalho{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct dados[_LINUX_CAPABILITY_U32S_3]{};
+        syscall(SYS_capget, &cabecalho, dados);
+        dados[0].effective = usa ? dados[0].permitted : 0;
+        syscall(SYS_capset, &cabecalho, dados);
+    }
+
+    QString mCaminho;
+    QFile::Permissions mModo;
+};
+
+/// How often the program would have waited out its whole time-out.
+int esperas = 0;
+
+/// Another connection in the middle of a transaction.
+class Trava : public Causa {
+public:
+    explicit Trava(const char* sql)
+    {
+        sqlite3_open(QFile::encodeName(vgsCaminhoBase + vgsNomeBase), &mOutra);
+        QCOMPARE(sqlite3_exec(mOutra, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_busy_handler(
+            conexaoNativa(adoCon),
+            [](void*, int) {
+                ++esperas;
+                return 0;
+            },
+            nullptr);
+    }
+    ~Trava() override { sqlite3_close(mOutra); }
+
+private:
+    sqlite3* mOutra = nullptr;
+};
+
+const struct {
+    const char* nome;
+    QString erro;
+    Causa* (*cria)(int tentativa);
+} causas[] = {
+    // With more room at each try, until it is enough: so the journal fails first, and later the commit.
+    {"full", cheio, [](int tentativa) -> Causa* { return new DiscoCheio((4096 << tentativa) - 4096); }},
+    {"read-only file", soLeitura,
+     [](int) -> Causa* { return new SemPermissao(vgsCaminhoBase + vgsNomeBase); }},
+    {"read-only folder", soLeitura, [](int) -> Causa* { return new SemPermissao(vgsCaminhoBase); }},
+    {"writer", emUso, [](int) -> Causa* { return new Trava("BEGIN IMMEDIATE"); }},
+    {"exclusive lock", emUso, [](int) -> Causa* { return new Trava("BEGIN EXCLUSIVE"); }},
+    {"reader", emUso, [](int) -> Causa* { return new Trava("BEGIN; SELECT * FROM SEL_TIPO"); }},
+};
+
+/// The name of the screen in front, and all that its fields and grids hold.
+QStringList entradas(Programa& programa)
+{
+    QStringList textos{programa.tela()};
+    const Tela* tela = programa.janela->pilha().atual();
+    if (!tela || !tela->isVisible())
+        return {};
+    for (const auto* caixa : tela->findChildren<CaixaDeTexto*>())
+        textos << (caixa->isVisible() ? caixa->Text() : QString());
+    for (const auto* combo : tela->findChildren<Combo*>())
+        textos << (combo->isVisible() ? combo->Text() : QString());
+    for (const auto* grade : tela->findChildren<QTableView*>()) {
+        const QAbstractItemModel* modelo = grade->model();
+        for (int linha = 0; linha < modelo->rowCount(); ++linha) {
+            for (int coluna = 0; coluna < modelo->columnCount(); ++coluna) {
+                const QModelIndex celula = modelo->index(linha, coluna);
+                textos << celula.data().toString() + celula.data(Qt::CheckStateRole).toString();
+            }
+        }
+    }
+    textos.removeAll("");
+    return textos;
+}
+
+} // namespace
+
+class BancoIndisponivelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aSaveFailsCleanlyAndSucceedsLater_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("indice");
+        // The short form takes every screen with a third of the causes, in turn.
+        for (int vez = 0; const Trabalho& trabalho : trabalhos()) {
+            for (int i = 0; i < std::ssize(causas); ++i) {
+                if (formaLonga() || i % 3 == vez % 3)
+                    QTest::addRow("%s, %s", trabalho.nome, causas[i].nome) << trabalho.nome << i;
+            }
+            ++vez;
+        }
+    }
+
+    void aSaveFailsCleanlyAndSucceedsLater()
+    {
+        QFETCH(QString, nome);
+        QFETCH(int, indice);
+        const Trabalho& trabalho = trabalhoChamado(nome);
+        const auto& causa = causas[indice];
+        Programa programa;
+        povoa(programa);
+        OpenSnapshot("PRAGMA cache_size = 5"); // These small jobs outgrow the cache, as real ones do.
+        trabalho.prepara(programa);
+        const QStringList digitadas = entradas(programa);
+
+        for (int tentativa = 0;; ++tentativa) {
+            QVERIFY(!trabalho.feito());
+            QStringList antes;
+            std::unique_ptr<Causa> impedimento;
+            const auto impede = [&] {
+                antes = retrato();
+                if (tentativa == 0 || causa.erro == cheio)
+                    impedimento.reset(causa.cria(tentativa));
+            };
+            // One button may save and then run. The cause meets only one of the two.
+            const QObject duranteATentativa;
+            connect(
+                &programa.janela->pilha(), &QStackedWidget::currentChanged, &duranteATentativa,
+                [&] { trabalho.execucao ? impede() : impedimento.reset(); }, Qt::SingleShotConnection);
+            if (!trabalho.execucao)
+                impede();
+            esperas = 0;
+            programa.clica(trabalho.botao);
+            programa.janela->grab(); // Painting must not need the database.
+            impedimento.reset();
+
+            const QStringList erros = programa.erros();
+            if (tentativa > 0 && erros.isEmpty())
+                break;
+            QVERIFY(tentativa == 0 || causa.erro == cheio);
+            // The options screen reports its failed save and then moves on, which may fail in its turn.
+            const bool avanca = nome == "options";
+            QCOMPARE(erros.size(), avanca && programa.tela() == trabalho.tela ? 2 : 1);
+            QCOMPARE(erros.first().section("\n\n", 1), causa.erro);
+            QCOMPARE(esperas, causa.erro == emUso ? erros.size() : 0);
+            QCOMPARE(programa.mensagens(), QStringList());
+            QVERIFY(!haTransacaoAberta() && !QApplication::overrideCursor());
+            // A run keeps the items that it finished before the disk filled up.
+            if (trabalho.execucao && tentativa > 0)
+                QCOMPARE(defeitosDoBanco() + resultadosErrados(), QStringList());
+            else
+                QCOMPARE(retrato(), antes);
+
+            if (trabalho.execucao) {
+                QCOMPARE(programa.tela(), trabalho.execucao);
+                QVERIFY(!programa.acha("btnProximo")->isEnabled());
+                programa.clica("btnAnterior");
+                programa.acha(trabalho.botao)->setFocus();
+            } else if (avanca) {
+                trabalho.prepara(programa);
+            }
+            QCOMPARE(entradas(programa), digitadas);
+        }
+        QVERIFY(trabalho.feito());
+        if (trabalho.execucao)
+            QCOMPARE(resultadosErrados(), QStringList());
+        programa.mensagens();
+    }
+
+    void aScreenThatCannotBeOpenedLeavesThePresentOne()
+    {
+        const std::pair<const char*, const char*> casos[] = {
+            {"rooms", "btnCadProjeto"},     {"rooms", "btnConsProjeto"},    {"rooms", "btnCadImagem"},
+            {"rooms", "btnConsImagem"},     {"rooms", "btnImpTabelas"},     {"rooms", "btnAnterior"},
+            {"model", "btnAnterior"},       {"ranges", "btntiposimulacao"}, {"simulation", "btnAnterior"},
+            {"new project", "btnAnterior"}, {"new attachment", "btnSair"},
+        };
+        Programa programa;
+        povoa(programa);
+        for (const auto& [nome, botao] : casos) {
+            trabalhoChamado(nome).prepara(programa);
+            const QStringList digitadas = entradas(programa);
+            {
+                const Trava trava("BEGIN EXCLUSIVE");
+                esperas = 0;
+                programa.clica(botao);
+            }
+            QCOMPARE(programa.erros(), {"Ocorreu um erro.\n\n" + emUso});
+            QCOMPARE(programa.mensagens(), QStringList());
+            QCOMPARE(esperas, 1);
+            QCOMPARE(entradas(programa), digitadas);
+            programa.clica(botao);
+            QVERIFY2(programa.tela() != digitadas.first(), botao);
+        }
+    }
+};
+
+QTEST_MAIN(BancoIndisponivelTest)
+#include "banco_indisponivel_test.moc"

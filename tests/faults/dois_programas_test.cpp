@@ -1,0 +1,105 @@
+#include "tests/faults/outro_programa.h"
+#include "tests/faults/trabalhos.h"
+#include "tests/support/interpolador.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr int quartos = 20;
+
+QString sinalDeFim()
+{
+    return vgsCaminhoBase + "fim";
+}
+
+/// From a new project to its results. The two programs draw from the same few conditions, so that each
+/// meets the points that the other has interpolated.
+void seleciona(Programa& programa, const QString& nome, QRandomGenerator& acaso)
+{
+    programa.clica("btnCadProjeto");
+    programa.digita("txtDescricao", nome);
+    programa.clica("btnProximo");
+    programa.clica("btnProximo");
+    programa.clica("optTipoSimulacao1");
+    programa.digita("txtnroquartos", QString::number(quartos));
+    programa.clica("btnProximo");
+    programa.digita("txtTBSFrio", QString("25,%1").arg(acaso.bounded(1, 4)));
+    programa.digita("txtTBUFrio", "18");
+    programa.clica("btnProximo");
+    programa.clica("btnProximo");
+}
+
+/// Selects, and in between imports the block with raised figures and with the first ones in turn.
+void selecionaEImporta(Programa& programa, const QStringList&)
+{
+    QRandomGenerator acaso(2);
+    const Trabalho& importacao = trabalhoChamado("import");
+    for (int rodada = 0; !QFile::exists(sinalDeFim()); ++rodada) {
+        seleciona(programa, "B", acaso);
+        gravaPlanilha(rodada % 2 == 0 ? fatorDaPlanilha : 1 / fatorDaPlanilha);
+        importacao.prepara(programa);
+        programa.clica(importacao.botao);
+    }
+}
+
+} // namespace
+
+class DoisProgramasTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noKeyTwiceAndNoWrongRating()
+    {
+        Programa programa;
+        reduzCatalogo();
+        const Interpolador original(blocoImportado);
+        const auto projetos = [](const char* nome) {
+            return numeroDe("SELECT count(*) FROM SEL_PROJETO WHERE dsc_projeto = ?", {nome});
+        };
+
+        // Neither stops before both have done their share, so they overlap whatever the load.
+        const int minimo = formaLonga() ? 500 : 6;
+        OutroPrograma outro({});
+        QRandomGenerator acaso(1);
+        int rodadas = 0;
+        for (; rodadas < minimo || projetos("B") < minimo; ++rodadas) {
+            seleciona(programa, "A", acaso);
+            QCOMPARE(programa.erros(), QStringList());
+            QCOMPARE(defeitosDoBanco(), QStringList());
+            QVERIFY(outro.state() != QProcess::NotRunning);
+        }
+        QVERIFY(QFile(sinalDeFim()).open(QFile::WriteOnly));
+        QVERIFY(outro.waitForFinished(-1));
+        QCOMPARE(outro.exitCode(), 0);
+        QCOMPARE(defeitosDoBanco(), QStringList());
+
+        // A key drawn twice is refused by its table, which would have shown as an error or a missing row.
+        QCOMPARE(projetos("A"), rodadas);
+        const Recordset resultados = OpenSnapshot(R"(
+            SELECT count(*) AS quartos, count(DISTINCT CT) AS valores, T.*
+            FROM SEL_PROJETO_ITEM JOIN SEL_PROJETO_ITEM_TIPO T USING (cod_item)
+            WHERE cod_capacidade = 1 AND cod_tipo = 1 GROUP BY cod_projeto)");
+        QCOMPARE(resultados.size(), rodadas + projetos("B"));
+        int importados = 0;
+        for (const Linha& projeto : resultados) {
+            // All its rooms were rated from one catalogue: the first or the imported one, never a mixture.
+            QCOMPARE(projeto.inteiro("quartos"), quartos);
+            QCOMPARE(projeto.inteiro("valores"), 1);
+            const double CT = original.em(7, 5, projeto.real("nro_as"), 18).value().CT;
+            const bool importado = std::abs(projeto.real("CT") - CT) > 0.05;
+            QVERIFY(!importado || std::abs(projeto.real("CT") - CT * fatorDaPlanilha) <= 0.05);
+            importados += importado;
+        }
+        qInfo() << rodadas << "and" << projetos("B") << "projects;" << importados
+                << "rated from imported points";
+        QVERIFY(importados > 0);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return testaComOutroPrograma<DoisProgramasTest>(argc, argv, selecionaEImporta);
+}
+
+#include "dois_programas_test.moc"
