@@ -88,6 +88,10 @@ void selSelecionamento::celulaDeixada(int linha, int quarto)
     ModeloDeUnidades& modelo = *mGrade->modelo();
     const int delta = modelo.indiceDe("txtDeltaQ1");
     const int fluxo = modelo.indiceDe("txtFluxoQ1");
+    // A run by flow stores the difference beside it. Merely passing through that pair chooses neither.
+    const EntradasDoTipo& lidas = mQuartos[quarto].entradas.quente;
+    if (modelo.numero(delta, quarto) == lidas.delta && modelo.numero(fluxo, quarto) == lidas.fluxo)
+        return;
     if ((linha == delta || linha == fluxo) && modelo.numero(linha, quarto))
         modelo.defineNumero(linha == delta ? fluxo : delta, quarto, std::nullopt);
 }

@@ -148,6 +148,16 @@ private slots:
         QCOMPARE(programa.foco(), "btnProximo");
         QCOMPARE(programa.linha("txtDelta1"), QStringList({"5,00", "5,00"}));
         QCOMPARE(programa.linha("txtDeltaQ1"), QStringList({"10,00", ""}));
+
+        // The run stores the delta that follows from the flow. Passing through it must not drop the flow.
+        programa.clica("btnProximo");
+        programa.clica("btnAnterior");
+        QVERIFY(!programa.linha("txtDeltaQ1")[1].isEmpty());
+        programa.clicaNaCelula("txtDeltaQ1", 1);
+        programa.tecla("\t\t");
+        QCOMPARE(programa.linha("txtFluxoQ1"), QStringList({"", "0,10"}));
+        programa.digitaNaCelula("txtDeltaQ1", 1, "12\t");
+        QCOMPARE(programa.linha("txtFluxoQ1"), QStringList({"", ""}));
     }
 
     void aRefusedRoomComesIntoView()
