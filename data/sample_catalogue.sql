@@ -88,7 +88,7 @@ SELECT 1 AS cod_tipo, t, dt, tbs, tbu,
        max(0.72 * dry_gap, 0.2 * dry_gap + 0.8 * pow(wet_gap, 1.15)) AS total, 0.72 * dry_gap AS sensible
 FROM gaps;
 
-WITH water (t) AS (VALUES (35), (50), (65), (80)), fall (dt) AS (VALUES (5), (10), (15)),
+WITH water (t) AS (SELECT value FROM generate_series(35, 80, 5)), fall (dt) AS (VALUES (5), (10), (15)),
      dry (tbs) AS (VALUES (10), (15), (20), (24))
 INSERT INTO loads SELECT 2, t, dt, tbs, 0, pow((t - 0.5 * dt - tbs) / 27, 1.05), 0 FROM water, fall, dry;
 

@@ -83,6 +83,12 @@ const ClasseDeDados cldbSEL_VELOCIDADE({
     {{"dsc_velocidade", Texto}}});
 // clang-format on
 
+int ClasseDeSequencia::Insert(const Valores& chave, const Campos& campos) const
+{
+    ClasseDeDados::Insert(chave, campos);
+    return 0;
+}
+
 int ClasseDeSequencia::PROCURA_CHAVE(const QString& TABELA, const QString& CAMPO) const
 {
     return comContexto(mTabela.modulo, "PROCURA_CHAVE", [&] {

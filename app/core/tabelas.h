@@ -9,6 +9,9 @@ class ClasseDeSequencia : public ClasseDeDados {
 public:
     ClasseDeSequencia();
 
+    /// Always gives 0.
+    int Insert(const Valores& chave, const Campos& campos) const;
+
     /// The next key of a table. Atomic, also between programs that share the file.
     int PROCURA_CHAVE(const QString& TABELA, const QString& CAMPO) const;
 

@@ -5,6 +5,7 @@
 #include "app/ui/formulario.h"
 #include "app/ui/pilha_de_telas.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -86,9 +87,18 @@ bool cdProjeto::PROCURA_PROJETO(int cod_projeto)
     return ficha.has_value();
 }
 
-/// The date box moves on with Enter and the arrows, like the boxes around it.
+/// Like the boxes around it, the date box moves on with Enter and the arrows, and is selected when the
+/// keyboard arrives: typed over the old digits, 2/1/2026 would become the 20th of October.
 bool cdProjeto::eventFilter(QObject*, QEvent* evento)
 {
+    if (evento->type() == QEvent::FocusIn) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason) {
+            mskData->selectAll();
+            QFocusEvent semMoverOCursor(QEvent::FocusIn, Qt::OtherFocusReason);
+            return QCoreApplication::sendEvent(mskData, &semMoverOCursor);
+        }
+    }
     const int tecla = evento->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(evento)->key() : 0;
     const bool adiante = tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down;
     return (adiante || tecla == Qt::Key_Up) && focusNextPrevChild(adiante);

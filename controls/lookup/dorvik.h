@@ -111,6 +111,7 @@ private:
     void aoFecharLista();
     void aoDeixar();
     void pesquisa(const QString& texto);
+    bool comecaOutraEntrada(const QString& texto, double numero) const;
     void pesquisaNumero(double digitado, int inteiro);
     void abreNoTexto();
     void abreLista();

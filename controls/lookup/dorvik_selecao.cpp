@@ -114,13 +114,20 @@ void Dorvik::pesquisa(const QString& texto)
         avisa("Estouro.");
     } else if (comportamento() == Comportamento::compDinamico) {
         pPesquisaDinamica(texto, inteiro);
-    } else if (numero) {
+    } else if (numero && !comecaOutraEntrada(texto, *numero)) {
         pesquisaNumero(*numero, *inteiro);
     } else if (const auto linha = mChaveTexto ? mChaves.procuraTexto(texto) : std::nullopt) {
         seleciona(*linha, Foco::Avanca);
     } else {
         abreNoTexto();
     }
+}
+
+/// Where the keys are hidden, "12" is the start of "12000 BTU/h" and not the key of some other entry.
+bool Dorvik::comecaOutraEntrada(const QString& texto, double numero) const
+{
+    const int linha = mCmbFk->findText(texto, Qt::MatchStartsWith);
+    return mTxtFk->isHidden() && linha != nenhuma && linha != mChaves.procuraNumero(numero);
 }
 
 /// The number as typed comes first: rounded, 4,5 would choose the entry whose key is 4.

@@ -356,6 +356,18 @@ private slots:
         QCOMPARE(tela.cr(), 4);
     }
 
+    void digitsFindTheStartOfAnEntryWhereTheKeysAreHidden()
+    {
+        for (const bool comChaves : {true, false}) {
+            Tela tela(compAddItem, {{"VisibleTxt", comChaves}});
+            tela.chama("AddItem", "9\t12000 BTU/h");
+            tela.chama("AddItem", "12\t36000 BTU/h");
+            tela.faz(comChaves ? "'12 Return" : "'12 Return Return");
+            QCOMPARE(tela.cr().toInt(), comChaves ? 12 : 9);
+            QCOMPARE(tela.eventos(), "Selecao");
+        }
+    }
+
     void addItemSplitsKeysFromTheDescription()
     {
         Tela tela(compAddItem, {{"Chave", "cod, ordem"}, {"ChaveTexto", true}, {"Titulo", "T"}});

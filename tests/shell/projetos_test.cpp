@@ -104,6 +104,11 @@ private slots:
             programa.clica("btnProximo");
             QCOMPARE(programa.mensagens(), {mensagem});
         }
+        // What is typed never mixes with the date that was there.
+        programa.digita("mskData", "10102026");
+        programa.digita("txtDescricao", "Hotel\n2/1/2026");
+        programa.clica("btnProximo");
+        QCOMPARE(programa.mensagens(), {"Data inválida"});
         QCOMPARE(numeroDe("SELECT count(*) FROM SEL_PROJETO"), 0);
     }
 
