@@ -28,12 +28,9 @@ bool fSelecionamento(GeradorDePontos& gerador, const Item& item)
     const Quarto quarto{item, leCondicoes(item)};
     if (item.nroquarto <= 0 || quarto.linhas.empty())
         return false;
-    const std::vector<int> capacidades = leCapacidades(item);
-    if (capacidades.empty())
-        return true;
 
     std::optional<Escolha> escolha;
-    for (const int capacidade : capacidades) {
+    for (const int capacidade : leCapacidades(item)) {
         escolha = quarto.avalia(gerador, capacidade, Quarto::Exigencias::Cumpridas);
         if (escolha)
             break;

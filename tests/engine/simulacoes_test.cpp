@@ -126,7 +126,7 @@ private slots:
         caso("heating only", Quente, {.frio = {}, .quente = {quenteNominal, 6000}}, "", "3: 9|0; 6400|10");
         caso("no fan speed", FrioEQuente, {.velocidade = {}}, "", "0: 0|5; 0|10");
         caso("no coil rows", FrioEQuente, {}, "UPDATE SEL_PROJETO SET cod_fila = NULL", "0: 0|5; 0|10");
-        caso("model without sizes", FrioEQuente, {}, "DELETE FROM SEL_CAPACIDADE", "9: 9|5; 9|10");
+        caso("model without sizes", FrioEQuente, {}, "DELETE FROM SEL_CAPACIDADE", "0: 0|5; 0|10");
     }
 
     void selection()
