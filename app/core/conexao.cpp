@@ -62,6 +62,7 @@ void abreEConfere(const QString& arquivo)
     Comando("PRAGMA temp_store = MEMORY").executa();
     // Otherwise a large save writes to the file before its commit. That shuts out the readers for the rest
     // of it, or, with a reader there first, waits out the time-out again at every statement.
+    // The price is memory: all that a run writes is held until then.
     Comando("PRAGMA cache_spill = OFF").executa();
 
     QStringList tabelas;
