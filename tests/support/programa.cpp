@@ -26,7 +26,14 @@ int anotaTermo(unsigned, void* termos, void* comando, void* sql)
     return 0;
 }
 
-/// The offscreen platform warns at every change of a window's size limits.
+QWidget* quemTemOTeclado()
+{
+    QWidget* lista = QApplication::activePopupWidget();
+    return lista && lista->focusWidget() ? lista->focusWidget() : QApplication::focusWidget();
+}
+
+} // namespace
+
 void calaAPlataforma()
 {
     static const QtMessageHandler anterior =
@@ -35,14 +42,6 @@ void calaAPlataforma()
                 anterior(tipo, contexto, texto);
         });
 }
-
-QWidget* quemTemOTeclado()
-{
-    QWidget* lista = QApplication::activePopupWidget();
-    return lista && lista->focusWidget() ? lista->focusWidget() : QApplication::focusWidget();
-}
-
-} // namespace
 
 Programa::Programa(Idioma idioma, Inicio inicio)
 {

@@ -9,6 +9,9 @@
 
 class QDialog;
 
+/// The offscreen platform warns at every change of a window's size limits.
+void calaAPlataforma();
+
 /// The real main window on a database of its own, at 1024 x 768 under Brazilian settings, driven by
 /// object name with real key and mouse events.
 ///
