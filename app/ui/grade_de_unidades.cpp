@@ -103,8 +103,10 @@ Controle* GradeDeUnidades::criaEditor(int linha, int unidade)
     if (daLinha.celula == Celula::Numero) {
         auto* caixa = new CaixaDeTexto(daLinha.nome, daLinha.ajustes);
         caixa->setValue(mModelo->numero(linha, unidade));
-        connect(caixa, &CaixaDeTexto::Change, this,
-                [=, this] { mModelo->defineNumero(linha, unidade, caixa->Value()); });
+        connect(caixa, &CaixaDeTexto::Change, this, [=, this] {
+            mModelo->defineNumero(linha, unidade, caixa->Value());
+            scrollTo(mModelo->index(linha, unidade)); // The wheel may have taken it out of sight.
+        });
         return caixa;
     }
     auto* combo = new Combo(daLinha.nome);
@@ -213,13 +215,19 @@ void GradeDeUnidades::keyPressEvent(QKeyEvent* evento)
 void GradeDeUnidades::mousePressEvent(QMouseEvent* evento)
 {
     const QModelIndex celula = indexAt(evento->pos());
-    if (!celula.isValid() || !mModelo->linha(celula.row()).editavel()) {
+    if (celula.isValid() && mModelo->linha(celula.row()).editavel())
+        edita(celula.row(), celula.column());
+    else
         QTableView::mousePressEvent(evento);
-        return;
-    }
-    edita(celula.row(), celula.column());
-    if (auto* combo = qobject_cast<Combo*>(mEditor))
+}
+
+/// A list opened by the press would be closed again by the release.
+void GradeDeUnidades::mouseReleaseEvent(QMouseEvent* evento)
+{
+    if (auto* combo = qobject_cast<Combo*>(mEditor); combo && evento->button() == Qt::LeftButton)
         combo->abreLista();
+    else
+        QTableView::mouseReleaseEvent(evento);
 }
 
 void GradeDeUnidades::paintEvent(QPaintEvent* evento)

@@ -2,6 +2,9 @@
 #include "tests/support/programa.h"
 #include "tests/support/projetos.h"
 
+#include <QApplication>
+#include <QScrollBar>
+
 namespace {
 
 /// A Selecionamento as the hub leaves it, on its default conditions.
@@ -180,6 +183,26 @@ private slots:
         programa.tecla("20");
         programa.fotografa("quartos-muitos");
         QCOMPARE(celula.data().toString(), "20,00");
+    }
+
+    void aClickLeavesACellsListOpen()
+    {
+        Programa programa;
+        abreSelecionamento(programa, 2);
+        programa.clica("btnProximo");
+        programa.clicaNaCelula("cbovelocidade1", 1);
+        QVERIFY(QApplication::activePopupWidget());
+    }
+
+    void typingNeverGoesOnOutOfSight()
+    {
+        Programa programa;
+        abreSelecionamento(programa, 300);
+        programa.clica("btnProximo");
+        QScrollBar* barra = programa.grade()->horizontalScrollBar();
+        barra->setValue(barra->maximum());
+        programa.tecla("2");
+        QCOMPARE(barra->value(), 0);
     }
 
     void theHeavyVersionHasItsOwnRowsAndOptions()

@@ -242,7 +242,9 @@ void Programa::clicaNaCelula(const QString& linha, int unidade)
 {
     const QModelIndex celula = grade()->modelo()->index(indiceDaLinha(linha), unidade);
     grade()->scrollTo(celula);
-    QTest::mouseClick(grade()->viewport(), Qt::LeftButton, {}, grade()->visualRect(celula).center());
+    // Through the window, which hands the release to a list that the press has opened.
+    QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {},
+                      grade()->viewport()->mapTo(janela.get(), grade()->visualRect(celula).center()));
     assenta();
 }
 
