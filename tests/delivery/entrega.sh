@@ -40,10 +40,12 @@ start_display() {
     setxkbmap br
 }
 
-# Starts the program for a Brazilian user with an empty home. With no window manager, we give the focus.
+# Starts the program for a Brazilian user with an empty home and no desktop. A sanitizer's finding gets
+# a status of its own. With no window manager, we give the focus.
 start_program() {
     mkdir -p -m 700 "$work/home"
     env -i -C / DISPLAY="$DISPLAY" PATH="$work/bin:$PATH" LANG=pt_BR.UTF-8 \
+        DBUS_SESSION_BUS_ADDRESS=disabled: ASAN_OPTIONS=exitcode=99 \
         HOME="$work/home" XDG_RUNTIME_DIR="$work/home" "$folder/velmora" >"$work/log" 2>&1 &
     program=$!
     await window_shown
