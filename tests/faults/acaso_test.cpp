@@ -325,8 +325,12 @@ void Acaso::avanca()
         if (falta || (!opcional && umaEm(6)))
             preenche(campo);
     }
-    if (const auto opcoes = aVista<QRadioButton>(emUso()); !opcoes.isEmpty())
-        mesa.clica(umDe(opcoes)->mapToGlobal(QPoint(8, 8)));
+    if (const auto opcoes = aVista<QRadioButton>(emUso()); !opcoes.isEmpty()) {
+        const QRadioButton* opcao = umDe(opcoes);
+        mesa.clica(opcao->mapToGlobal(QPoint(8, 8)));
+        if (opcao->objectName() == "optTipoSimulacao1")
+            preenche(emUso()->findChild<QWidget*>("txtnroquartos"));
+    }
 
     const auto listas = aVista<QTableView>(emUso(), "^Grid(Projetos|Imagem)");
     const auto botoes =
