@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -35,7 +37,21 @@ QString Ambiente::escolheArquivo(QWidget* pai, const QString& pasta, const QStri
 
 bool Ambiente::abre(const QString& arquivo)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+    const QString abridor = QStandardPaths::findExecutable("xdg-open");
+    if (abridor.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+
+    // Qt would report success as soon as this tool has started. Its failure comes at once, whereas on
+    // success it may last as long as the application, so it has no parent to end it with us.
+    auto* processo = new QProcess;
+    processo->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(processo, &QProcess::stateChanged, processo, [processo](QProcess::ProcessState estado) {
+        if (estado == QProcess::NotRunning)
+            processo->deleteLater();
+    });
+    processo->start(abridor, {QUrl::fromLocalFile(arquivo).toString(QUrl::FullyEncoded)});
+    return processo->waitForFinished(1000) ? processo->exitCode() == 0
+                                           : processo->state() == QProcess::Running;
 }
 
 Ambiente& Ambiente::atual()

@@ -34,11 +34,17 @@ Espera::~Espera()
     QApplication::restoreOverrideCursor();
 }
 
+void Espera::descartaCliques()
+{
+    Espera espera;
+    espera.mDescartaTeclas = false;
+}
+
 bool Espera::eventFilter(QObject*, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
     return tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick ||
-           tipo == QEvent::KeyPress;
+           (tipo == QEvent::KeyPress && mDescartaTeclas);
 }
 
 Carregamento::Carregamento(QWidget* tela) : mTela(tela), mTxtMensagem(CriaObjeto("textMsg"))

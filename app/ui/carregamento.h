@@ -13,8 +13,14 @@ public:
     Espera();
     ~Espera() override;
 
+    /// Drops the waiting clicks alone, after work that turned out to be slow.
+    static void descartaCliques();
+
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
+    bool mDescartaTeclas = true;
 };
 
 /// For as long as it lives, a screen shows nothing but the loading box, under the hourglass.

@@ -5,6 +5,7 @@
 #include "app/ui/pintura_da_grade.h"
 #include "platform/medidas.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -228,6 +229,15 @@ void GradeDeUnidades::mouseReleaseEvent(QMouseEvent* evento)
         combo->abreLista();
     else
         QTableView::mouseReleaseEvent(evento);
+}
+
+/// While all rows are in sight, the wheel goes through the units.
+void GradeDeUnidades::wheelEvent(QWheelEvent* evento)
+{
+    if (verticalScrollBar()->maximum() == 0)
+        QCoreApplication::sendEvent(horizontalScrollBar(), evento);
+    else
+        QTableView::wheelEvent(evento);
 }
 
 void GradeDeUnidades::paintEvent(QPaintEvent* evento)

@@ -1,7 +1,10 @@
 #include "app/ui/tela.h"
 
 #include "app/ui/auxiliares.h"
+#include "app/ui/carregamento.h"
 #include "app/ui/estilo.h"
+
+#include <QDeadlineTimer>
 
 Tela::Tela(PilhaDeTelas& pilha, const QString& titulo)
     : mPilha(pilha), mEsquerda(new QHBoxLayout), mDireita(new QHBoxLayout), mRodape(new QWidget(this))
@@ -28,7 +31,14 @@ Botao* Tela::botaoADireita(const QString& nome, const QString& legenda, std::fun
                            const QString& mensagemDeErro)
 {
     auto* botao = new Botao(nome, legenda);
-    trata(botao, &Botao::clicked, std::move(acao), mensagemDeErro);
+    const auto executa = [acao = std::move(acao)] {
+        // Typing ahead is fine, but a second click on a button that seemed stuck must not skip a step.
+        const QDeadlineTimer imediato(std::chrono::milliseconds(400));
+        acao();
+        if (imediato.hasExpired())
+            Espera::descartaCliques();
+    };
+    trata(botao, &Botao::clicked, executa, mensagemDeErro);
     mDireita->addWidget(botao);
     return botao;
 }

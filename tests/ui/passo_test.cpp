@@ -1,9 +1,12 @@
+#include "platform/texto_sql.h"
 #include "tests/support/programa.h"
 #include "tests/support/projetos.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QWindow>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -34,6 +37,20 @@ int abreQuartos(Programa& programa)
     return projeto;
 }
 
+/// Queues a click where "Próximo" is now, as the desktop does while the program is busy.
+std::function<void()> cliqueAtrasadoEmProximo(Programa& programa)
+{
+    QWidget* janela = programa.janela.get();
+    return [janela, lugar = programa.acha("btnProximo")->mapTo(janela, QPointF(20, 10))] {
+        for (const auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QApplication::postEvent(
+                janela->windowHandle(),
+                new QMouseEvent(tipo, lugar, janela->mapToGlobal(lugar), Qt::LeftButton,
+                                tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {}));
+        }
+    };
+}
+
 } // namespace
 
 class PassoTest : public QObject {
@@ -44,22 +61,42 @@ private slots:
     {
         Programa programa;
         abreQuartos(programa);
-        QWidget* janela = programa.janela.get();
-        const QPointF sobreProximo = programa.acha("btnProximo")->mapTo(janela, QPointF(20, 10));
-
+        const auto clique = cliqueAtrasadoEmProximo(programa);
         QString tamanhoAoPintar;
         const AoPintarACaixa espia([&] {
             tamanhoAoPintar = linhasDe("SELECT cod_capacidade FROM SEL_PROJETO_ITEM");
-            for (const auto tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                QApplication::postEvent(
-                    janela->windowHandle(),
-                    new QMouseEvent(tipo, sobreProximo, janela->mapToGlobal(sobreProximo), Qt::LeftButton,
-                                    tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {}));
-            }
+            clique();
         });
         programa.clica("btnProximo");
         QCOMPARE(tamanhoAoPintar, "0");
         QCOMPARE(programa.tela(), "SelSeqSelecionamento");
+    }
+
+    void aSecondClickDuringASlowSaveSkipsNoStep()
+    {
+        Programa programa;
+        programa.abre("cdSel_Modelo", criaProjeto());
+        std::function<void()> clique = cliqueAtrasadoEmProximo(programa);
+        const auto demora = [](void* acao) {
+            (*static_cast<std::function<void()>*>(acao))();
+            QTest::qSleep(500);
+            return 0;
+        };
+        sqlite3_commit_hook(conexaoNativa(adoCon), demora, &clique);
+        programa.clica("btnProximo");
+        QCOMPARE(programa.tela(), "Sel_Tipo_Simulacao");
+    }
+
+    void theWheelGoesThroughTheRooms()
+    {
+        Programa programa;
+        const int projeto = criaProjeto();
+        for (int quarto = 1; quarto <= 30; ++quarto)
+            criaItem(projeto, {.nroquarto = quarto});
+        programa.abre("SelSeqSelecionamento", projeto);
+        QWheelEvent roda({20, 20}, {}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(programa.grade()->viewport(), &roda);
+        QVERIFY(programa.grade()->columnAt(0) > 0);
     }
 
     void aDoubleClickMovesOneStep()
