@@ -23,10 +23,9 @@ QHash<QString, std::shared_ptr<QSqlQuery>> preparados;
                       erro.databaseText().isEmpty() ? erro.driverText() : erro.databaseText());
 }
 
-bool temParametros(const QSqlQuery& consulta)
+sqlite3_stmt* nativo(const QSqlQuery& consulta)
 {
-    const QVariant nativa = consulta.result()->handle();
-    return sqlite3_bind_parameter_count(*static_cast<sqlite3_stmt* const*>(nativa.constData())) > 0;
+    return *static_cast<sqlite3_stmt* const*>(consulta.result()->handle().constData());
 }
 
 } // namespace
@@ -40,7 +39,7 @@ Comando::Comando(const QString& sql) : mConsulta(preparados.value(sql))
     if (!mConsulta->prepare(sql))
         falha(*mConsulta);
     // Statements with their values in the text are all different, and would fill the cache.
-    if (temParametros(*mConsulta))
+    if (sqlite3_bind_parameter_count(nativo(*mConsulta)) > 0)
         preparados.insert(sql, mConsulta);
 }
 
@@ -69,6 +68,25 @@ void Comando::percorre(const Valores& valores, const std::function<void(const QS
         porLinha(*mConsulta);
     if (mConsulta->lastError().isValid())
         falha(*mConsulta);
+}
+
+void Comando::percorreNumeros(std::span<const double> valores,
+                              const std::function<void(std::span<const double>)>& porLinha)
+{
+    sqlite3_stmt* comando = nativo(*mConsulta);
+    const auto termina = qScopeGuard([comando] { sqlite3_reset(comando); });
+    for (int i = 1; const double valor : valores)
+        sqlite3_bind_double(comando, i++, valor);
+
+    std::vector<double> campos(sqlite3_column_count(comando));
+    int estado = 0;
+    while ((estado = sqlite3_step(comando)) == SQLITE_ROW) {
+        for (int i = 0; double& campo : campos)
+            campo = sqlite3_column_double(comando, i++);
+        porLinha(campos);
+    }
+    if (estado != SQLITE_DONE)
+        throw erroDoBanco(estado, sqlite3_errmsg(sqlite3_db_handle(comando)));
 }
 
 Recordset Comando::consulta(const Valores& valores)

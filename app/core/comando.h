@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 class QSqlQuery;
 
@@ -21,6 +22,11 @@ public:
 
     /// Walks the rows without keeping them, for the few queries that are large.
     void percorre(const Valores& valores, const std::function<void(const QSqlQuery&)>& porLinha);
+
+    /// The same where every value and field is a number, and Null reads as 0. It goes past Qt, which
+    /// takes longer over a row than SQLite does: the engine reads hundreds of thousands in a run.
+    void percorreNumeros(std::span<const double> valores,
+                         const std::function<void(std::span<const double>)>& porLinha);
 
     /// Called before the connection closes.
     static void descartaPreparados();

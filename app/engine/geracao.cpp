@@ -143,16 +143,24 @@ std::optional<double> GeradorDePontos::deltaDoFluxo(const Bloco& bloco, Coordena
 
     // Interpolated flows are rounded, so one may stick out of the catalogue's range and several may be
     // equal. The catalogue's own differences decide whether the flow is inside, and settle those ties.
+    std::vector<Ponto> todos = fSelecionaSel_Tabela(bloco, Recorte::Deltas, onde);
     std::vector<Ponto> doCatalogo;
+    bool novos = false;
     for (const double delta : grade.valores(&Coordenadas::av, onde)) {
-        if (const auto ponto = obtem(bloco, movida(onde, &Coordenadas::av, delta)))
+        const Coordenadas lugar = movida(onde, &Coordenadas::av, delta);
+        if (const auto guardado = std::ranges::find(todos, lugar, &Ponto::onde); guardado != todos.end()) {
+            doCatalogo.push_back(*guardado);
+        } else if (const auto ponto = obtem(bloco, lugar)) {
             doCatalogo.push_back(*ponto);
+            novos = true;
+        }
     }
     const std::optional<double> estimado = deltaEntre(doCatalogo, fluxo);
     if (!estimado)
         return {};
 
-    std::vector<Ponto> todos = fSelecionaSel_Tabela(bloco, Recorte::Deltas, onde);
+    if (novos) // Their planes have brought the interpolated differences along.
+        todos = fSelecionaSel_Tabela(bloco, Recorte::Deltas, onde);
     std::ranges::stable_sort(todos, {},
                              [&](const Ponto& ponto) { return std::abs(ponto.onde.av - *estimado); });
     return deltaEntre(todos, fluxo);

@@ -2,10 +2,6 @@
 
 #include "app/core/comando.h"
 
-#include <QSqlQuery>
-
-#include <algorithm>
-
 namespace motor {
 
 namespace {
@@ -13,79 +9,50 @@ namespace {
 const QString doBloco =
     " FROM SEL_TABELA WHERE cod_capacidade = ? AND cod_tipo = ? AND cod_velocidade = ? AND cod_fila = ?";
 
-/// Reads the four results and the free axes. Qt charges for every column, so the fixed ones are left out.
+/// The points of a block that share some axes with a place.
 struct Consulta {
     std::vector<Eixo> fixos;
-    std::vector<Eixo> livres;
     QString sql;
 };
 
-Consulta consultaAoLongoDe(const std::vector<Eixo>& livres)
-{
-    constexpr std::pair<Eixo, const char*> colunas[] = {{&Coordenadas::at, "nro_at"},
-                                                        {&Coordenadas::av, "nro_av"},
-                                                        {&Coordenadas::as, "nro_as"},
-                                                        {&Coordenadas::au, "nro_au"}};
-    Consulta consulta;
-    QString campos, filtro;
-    for (const auto& [eixo, coluna] : colunas) {
-        if (std::ranges::count(livres, eixo) != 0) {
-            consulta.livres.push_back(eixo);
-            campos += QString(", %1").arg(coluna);
-        } else {
-            consulta.fixos.push_back(eixo);
-            filtro += QString(" AND %1 = ?").arg(coluna);
-        }
-    }
-    consulta.sql = "SELECT CT, CS, PC, VZ" + campos + doBloco + filtro;
-    return consulta;
-}
+const QString pontosDoBloco = "SELECT nro_at, nro_av, nro_as, nro_au, CT, CS, PC, VZ" + doBloco;
 
 /// In the order of `Recorte`.
 const Consulta consultas[] = {
-    consultaAoLongoDe({}),
-    consultaAoLongoDe({&Coordenadas::av}),
-    consultaAoLongoDe({&Coordenadas::at, &Coordenadas::av}),
-    consultaAoLongoDe({&Coordenadas::as, &Coordenadas::au}),
+    {{&Coordenadas::at, &Coordenadas::av, &Coordenadas::as, &Coordenadas::au},
+     pontosDoBloco + " AND nro_at = ? AND nro_av = ? AND nro_as = ? AND nro_au = ?"},
+    {{&Coordenadas::at, &Coordenadas::as, &Coordenadas::au},
+     pontosDoBloco + " AND nro_at = ? AND nro_as = ? AND nro_au = ?"},
+    {{&Coordenadas::as, &Coordenadas::au}, pontosDoBloco + " AND nro_as = ? AND nro_au = ?"},
+    {{&Coordenadas::at, &Coordenadas::av}, pontosDoBloco + " AND nro_at = ? AND nro_av = ?"},
 };
 
-Valores chaveDe(const Bloco& bloco)
+std::vector<Ponto> le(const Consulta& consulta, const Bloco& bloco, const Coordenadas& onde)
 {
-    return {bloco.capacidade, bloco.tipo, bloco.velocidade, bloco.fila};
-}
+    std::vector<double> valores{double(bloco.capacidade), double(bloco.tipo), double(bloco.velocidade),
+                                double(bloco.fila)};
+    for (const Eixo eixo : consulta.fixos)
+        valores.push_back(onde.*eixo);
 
-template <typename QuatroReais>
-QuatroReais primeirasQuatro(const QSqlQuery& linha)
-{
-    const auto real = [&](int coluna) { return linha.value(coluna).toDouble(); };
-    return {real(0), real(1), real(2), real(3)};
+    std::vector<Ponto> pontos;
+    Comando(consulta.sql).percorreNumeros(valores, [&](std::span<const double> n) {
+        pontos.push_back({{n[0], n[1], n[2], n[3]}, {n[4], n[5], n[6], n[7]}});
+    });
+    return pontos;
 }
 
 } // namespace
 
 std::vector<Ponto> fSelecionaSel_Tabela(const Bloco& bloco, Recorte recorte, const Coordenadas& onde)
 {
-    const Consulta& consulta = consultas[int(recorte)];
-    Valores valores = chaveDe(bloco);
-    for (const Eixo eixo : consulta.fixos)
-        valores.push_back(onde.*eixo);
-
-    std::vector<Ponto> pontos;
-    Comando(consulta.sql).percorre(valores, [&](const QSqlQuery& linha) {
-        Ponto ponto{onde, primeirasQuatro<Desempenho>(linha)};
-        for (int coluna = 4; const Eixo eixo : consulta.livres)
-            ponto.onde.*eixo = linha.value(coluna++).toDouble();
-        pontos.push_back(ponto);
-    });
-    return pontos;
+    return le(consultas[int(recorte)], bloco, onde);
 }
 
 std::vector<Coordenadas> coordenadasDoCatalogo(const Bloco& bloco)
 {
     std::vector<Coordenadas> lugares;
-    Comando("SELECT nro_at, nro_av, nro_as, nro_au" + doBloco + " AND ind_calculado = 0")
-        .percorre(chaveDe(bloco),
-                  [&](const QSqlQuery& linha) { lugares.push_back(primeirasQuatro<Coordenadas>(linha)); });
+    for (const Ponto& ponto : le({{}, pontosDoBloco + " AND ind_calculado = 0"}, bloco, {}))
+        lugares.push_back(ponto.onde);
     return lugares;
 }
 
@@ -102,7 +69,7 @@ void fInsereSel_Tabela(const Bloco& bloco, const Ponto& ponto, OrigemDoPonto ori
 
 void fApagaTabela(const Bloco& bloco)
 {
-    Comando("DELETE" + doBloco).executa(chaveDe(bloco));
+    Comando("DELETE" + doBloco).executa({bloco.capacidade, bloco.tipo, bloco.velocidade, bloco.fila});
 }
 
 Recordset fSelecionaSel_Projeto_Item_Tipo(int velocidade, int fila, const Ponto& ponto)

@@ -44,7 +44,7 @@ SisPrincipal::SisPrincipal()
     OpenConnection();
 
     setObjectName("SisPrincipal");
-    QApplication::setWindowIcon(QIcon(QPixmap(":/icone.png")));
+    QApplication::setWindowIcon(QIcon(QPixmap(":/icone.png", "PNG")));
     resize(pixels(12840), pixels(10500));
     pinta(this, cor::marinho);
 
