@@ -54,11 +54,8 @@ double decimalDe(float valor)
 
 QString textoGeral(double valor, const QLocale& local)
 {
-    // A data sheet's report writes whole numbers by the ten thousand.
-    if (std::abs(valor) < 1e15 && valor == std::trunc(valor))
-        return QString::number(qint64(valor));
-    // Fifteen digits hide the binary noise of sums such as 0.1 + 0.2.
-    QString texto = QString::number(comAlgarismos(valor, 15), 'f', QLocale::FloatingPointShortest);
+    // Fifteen digits hide the binary noise of sums such as 0.1 + 0.2; adding 0 drops the sign of -0.
+    QString texto = QString::number(comAlgarismos(valor, 15) + 0.0, 'f', QLocale::FloatingPointShortest);
     return texto.contains(u'.') ? texto.replace(u'.', local.decimalPoint()) : texto;
 }
 

@@ -120,12 +120,13 @@ Folha::Fileira Folha::fileira(int linha) const
     return {Resultado, bloco, nosGrupos / porGrupo, Quantidade(nosGrupos % porGrupo)};
 }
 
-QString Folha::texto(const Fileira& fileira, int coluna, int decimais) const
+std::optional<double> Folha::valor(const Fileira& fileira, int coluna, int decimais) const
 {
-    const std::optional<double> valor =
+    const std::optional<double> gravado =
         mPontos[posicao(fileira.bloco, fileira.grupo, coluna)][fileira.quantidade];
-    return valor ? textoGeral(arredondaParaPar(*valor, fileira.quantidade == Delta ? 2 : decimais), mLocal)
-                 : QString();
+    if (!gravado)
+        return {};
+    return arredondaParaPar(*gravado, fileira.quantidade == Delta ? 2 : decimais);
 }
 
 size_t Folha::posicao(int bloco, int grupo, int coluna) const

@@ -59,7 +59,7 @@ public:
     double saida(int grupo) const { return deltaOuFluxo(grupo) + (mPorDelta ? tAgua(grupo) : 0); }
 
     /// Empty outside the catalogue. The delta has two decimals; the others have `decimais`.
-    QString texto(const Fileira& fileira, int coluna, int decimais) const;
+    std::optional<double> valor(const Fileira& fileira, int coluna, int decimais) const;
 
 private:
     static constexpr int linhasDoTopo = 2;
@@ -68,7 +68,6 @@ private:
     double deltaOuFluxo(int grupo) const { return mDeltasOuFluxos[grupo % mDeltasOuFluxos.size()]; }
     size_t posicao(int bloco, int grupo, int coluna) const;
 
-    QLocale mLocal;
     int mCodProjeto;
     int mCodFila;
     Intervalos mIntervalos;

@@ -86,7 +86,8 @@ private:
                    mVelocidades[mFolha.velocidade(fileira.bloco).chave];
         if (fileira.papel == Cabecalho)
             return "  " + textoGeral(mFolha.tbs()[coluna]) + " C°";
-        return mFolha.texto(fileira, coluna, 1);
+        const std::optional<double> valor = mFolha.valor(fileira, coluna, 1);
+        return valor ? textoGeral(*valor) : QString();
     }
 
     QColor fundo(const Folha::Fileira& fileira) const

@@ -128,7 +128,7 @@ private:
         mPagina.celula(R"(<td height=12 align="left" class="texto" colspan=4 nowrap>)", "&nbsp;<b>",
                        mTemperaturaAgua, "</b>");
         for (const double tbs : mFolha.tbs())
-            mPagina.celula(tdColuna, "<b>", textoGeral(tbs), " C°</b>");
+            mPagina.celula(tdColuna, "<b>", tbs, " C°</b>");
         mPagina.linha("</tr>");
     }
 
@@ -136,13 +136,13 @@ private:
     {
         mPagina.linhas(fileira.grupo % 2 == 0 ? "<tr class=tr3>" : "<tr class=tr2>",
                        "<td height=12 align=left class=texto colspan=4 width=150>");
-        mPagina.linha("&nbsp;", textoGeral(mFolha.tAgua(fileira.grupo)), "&nbsp;<img src=", mSeta, "> ");
-        mPagina.linhas(textoGeral(mFolha.saida(fileira.grupo)), "&nbsp;&nbsp; ", nome(fileira));
+        mPagina.linha("&nbsp;", mFolha.tAgua(fileira.grupo), "&nbsp;<img src=", mSeta, "> ");
+        mPagina.linhas(mFolha.saida(fileira.grupo), "&nbsp;&nbsp; ", nome(fileira));
         mPagina.linha("  ", unidades[fileira.quantidade]);
         mPagina.linha("</td>");
         for (int coluna = 0; coluna < std::ssize(mFolha.tbs()); ++coluna) {
-            if (const QString valor = mFolha.texto(fileira, coluna, 0); !valor.isEmpty())
-                mPagina.celula(tdColuna, valor.toUtf8()); // A number needs no escaping.
+            if (const auto valor = mFolha.valor(fileira, coluna, 0))
+                mPagina.celula(tdColuna, *valor);
             else
                 mPagina.celula(R"(<td height=12 align=center class="texto">)", "<b>&nbsp;</b>");
         }

@@ -2,10 +2,14 @@
 
 #include "app/core/traducao.h"
 #include "platform/erro.h"
+#include "platform/numeros.h"
 
 #include <QFile>
 #include <QTextBoundaryFinder>
 #include <QUrl>
+
+#include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -34,11 +38,19 @@ void Pagina::poe(const QString& dado)
     mHtml += escapa(dado);
 }
 
+void Pagina::poe(double numero)
+{
+    // A data sheet has whole numbers by the ten thousand, and they are the same in every locale.
+    if (char digitos[24]; std::abs(numero) < 1e15 && numero == std::trunc(numero))
+        mHtml.append(digitos, std::to_chars(digitos, std::end(digitos), qint64(numero)).ptr - digitos);
+    else
+        poe(textoGeral(numero));
+}
+
 void Pagina::espacador(int colunas)
 {
     linha("<tr>");
-    linha("<td height=4 colspan=", QString::number(colunas), "><img src=", urlNoPrograma("pix.gif"),
-          " height=4></td>");
+    linha("<td height=4 colspan=", colunas, "><img src=", urlNoPrograma("pix.gif"), " height=4></td>");
     linha("</tr>");
 }
 

@@ -6,7 +6,8 @@
 #include <functional>
 
 /// HTML in the making, in UTF-8 with CR LF line ends. The type of a piece tells what it is: a literal
-/// or a `QByteArray` is markup, and a `QString` is data, which is always escaped.
+/// or a `QByteArray` is markup, a `QString` is data, which is always escaped, and a number is
+/// written as the locale does.
 class Pagina {
 public:
     /// One line, made of the pieces.
@@ -55,6 +56,7 @@ private:
     void poe(const char* marcacao) { mHtml += marcacao; }
     void poe(const QByteArray& marcacao) { mHtml += marcacao; }
     void poe(const QString& dado);
+    void poe(double numero);
 
     QByteArray mHtml;
 };
