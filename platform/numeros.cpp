@@ -97,3 +97,26 @@ std::optional<double> leNumeroComQualquerMarca(QStringView texto)
         return {};
     return numero;
 }
+
+std::optional<double> leNumeroDigitado(QStringView texto)
+{
+    const auto numero = leNumero(texto);
+    return numero ? numero : leNumeroComQualquerMarca(texto);
+}
+
+std::optional<double> comoReal(const QVariant& valor)
+{
+    if (valor.typeId() == QMetaType::Float)
+        return decimalDe(valor.toFloat());
+    if (valor.typeId() == QMetaType::Double)
+        return valor.toDouble();
+    return {};
+}
+
+QString comoTexto(const QVariant& valor)
+{
+    if (valor.isNull())
+        return {};
+    const auto real = comoReal(valor);
+    return real ? textoGeral(*real) : valor.toString();
+}

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -30,3 +31,12 @@ std::optional<double> leNumero(QStringView texto, const QLocale& local = {});
 
 /// Reads an ungrouped number whose decimal mark is a point or a comma, whatever the locale.
 std::optional<double> leNumeroComQualquerMarca(QStringView texto);
+
+/// Reads a number as the locale writes it or, failing that, with either decimal mark.
+std::optional<double> leNumeroDigitado(QStringView texto);
+
+/// The number in a variant of a floating-point type; a single counts as its decimal.
+std::optional<double> comoReal(const QVariant& valor);
+
+/// A variant as the user sees it: a real number in its shortest form, and Null as nothing.
+QString comoTexto(const QVariant& valor);

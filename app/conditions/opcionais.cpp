@@ -14,17 +14,6 @@ constexpr int posicaoRestrita = 5;
 constexpr int valorDosMenores = 1;
 constexpr int maiorCodigoDosMenores = 24;
 
-std::vector<Posicao> lePosicoes(const Projeto& projeto)
-{
-    std::vector<Posicao> posicoes;
-    for (const Linha& linha : OpenSnapshot("SELECT * FROM SEL_CODIGO WHERE cod_modelo = ? AND ind_informacao "
-                                           "= ? ORDER BY nro_ordem, cod_codigo",
-                                           {projeto.modelo, Informacao::Opcional}))
-        posicoes.push_back({linha.inteiro("cod_codigo"), fTraduz(linha.texto("obs_codigo")),
-                            linha.inteiro("ind_capacidade") == 1});
-    return posicoes;
-}
-
 bool eDosMaiores(const Linha& quarto)
 {
     const auto codigo = quarto.opcional<QString>("dsc_codigo");
@@ -70,6 +59,17 @@ std::map<std::pair<int, int>, std::optional<int>> leEscolhas(const Projeto& proj
 }
 
 } // namespace
+
+std::vector<Posicao> lePosicoes(const Projeto& projeto)
+{
+    std::vector<Posicao> posicoes;
+    for (const Linha& linha : OpenSnapshot("SELECT * FROM SEL_CODIGO WHERE cod_modelo = ? AND ind_informacao "
+                                           "= ? ORDER BY nro_ordem, cod_codigo",
+                                           {projeto.modelo, Informacao::Opcional}))
+        posicoes.push_back({linha.inteiro("cod_codigo"), fTraduz(linha.texto("obs_codigo")),
+                            linha.inteiro("ind_capacidade") == 1});
+    return posicoes;
+}
 
 Opcionais sCarregaOpcionais(const Projeto& projeto)
 {

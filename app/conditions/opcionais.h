@@ -12,6 +12,9 @@ struct Posicao {
     bool dependeDaCapacidade;
 };
 
+/// In the order of the code, with their captions translated.
+std::vector<Posicao> lePosicoes(const Projeto& projeto);
+
 struct Escolha {
     Opcoes opcoes;            ///< The values that the room may take.
     std::optional<int> valor; ///< As stored; it may no longer be among them.

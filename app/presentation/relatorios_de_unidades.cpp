@@ -1,5 +1,6 @@
 #include "app/presentation/relatorios_de_unidades.h"
 
+#include "app/conditions/opcionais.h"
 #include "app/presentation/codigos_das_unidades.h"
 #include "app/presentation/grade_do_relatorio.h"
 #include "app/presentation/relatorio.h"
@@ -45,9 +46,7 @@ QHash<std::pair<int, int>, QString> leEscolhas(const Projeto& projeto)
 void escreveOpcionais(Pagina& pagina, const Projeto& projeto, const std::vector<Unidade>& unidades,
                       const std::vector<CodigoDaUnidade>& codigos)
 {
-    const Recordset posicoes = OpenSnapshot("SELECT cod_codigo, obs_codigo FROM SEL_CODIGO"
-                                            " WHERE cod_modelo = ? AND ind_informacao = ? ORDER BY nro_ordem",
-                                            {projeto.modelo, Informacao::Opcional});
+    const std::vector<Posicao> posicoes = lePosicoes(projeto);
     if (posicoes.empty())
         return;
     pagina.titulo("<tr class=tr3>", tituloDoSelecionamento, "OPCIONAIS");
@@ -55,8 +54,8 @@ void escreveOpcionais(Pagina& pagina, const Projeto& projeto, const std::vector<
     pagina.linhas("<tr class=tr2>", celulaSemQuebra);
     pagina.linha("<b>", fTraduz("Identificação"), ":</b>&nbsp;");
     pagina.celula(celulaSemQuebra, "<b>", fTraduz("Tamanho"), ":</b>&nbsp;");
-    for (const Linha& posicao : posicoes)
-        pagina.celula(celulaSemQuebra, "<b> ", fTraduz(posicao.texto("obs_codigo")), ":</b>&nbsp;");
+    for (const Posicao& posicao : posicoes)
+        pagina.celula(celulaSemQuebra, "<b> ", posicao.legenda, ":</b>&nbsp;");
     pagina.linha("</tr>");
 
     const auto escolhas = leEscolhas(projeto);
@@ -65,8 +64,8 @@ void escreveOpcionais(Pagina& pagina, const Projeto& projeto, const std::vector<
         pagina.linha("<tr>");
         pagina.celula(celulaSemQuebra, modelo, QString::number(i + 1));
         pagina.celula(celulaSemQuebra, codigos[i].tamanho, "&nbsp;");
-        for (const Linha& posicao : posicoes)
-            pagina.celula(celulaSemQuebra, escolhas.value({unidades[i].item, posicao.inteiro("cod_codigo")}));
+        for (const Posicao& posicao : posicoes)
+            pagina.celula(celulaSemQuebra, escolhas.value({unidades[i].item, posicao.codigo}));
     }
     pagina.linha("</tr>");
     fechaTabela(pagina);

@@ -1,6 +1,7 @@
 #include "controls/lookup/consulta.h"
 
 #include "platform/erro.h"
+#include "platform/numeros.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

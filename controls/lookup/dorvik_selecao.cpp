@@ -8,12 +8,6 @@
 
 namespace {
 
-std::optional<double> numeroDigitado(const QString& texto)
-{
-    const auto numero = leNumero(texto);
-    return numero ? numero : leNumeroComQualquerMarca(texto);
-}
-
 std::optional<int> inteiroMaisProximo(double numero)
 {
     const double inteiro = arredondaParaPar(numero);
@@ -108,7 +102,7 @@ void Dorvik::aoDeixar()
 
 void Dorvik::pesquisa(const QString& texto)
 {
-    const auto numero = mChaveTexto ? std::nullopt : numeroDigitado(texto);
+    const auto numero = mChaveTexto ? std::nullopt : leNumeroDigitado(texto);
     const auto inteiro = numero ? inteiroMaisProximo(*numero) : std::nullopt;
     if (numero && !inteiro) {
         avisa("Estouro.");

@@ -16,16 +16,11 @@ QVariant numeroOuTexto(const QString& campo)
     return campo;
 }
 
-bool eReal(const QVariant& valor)
-{
-    return valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float;
-}
-
 bool mesmoTexto(const QVariant& a, const QVariant& b)
 {
     if (a.isNull() || b.isNull())
         return false;
-    if (eReal(a) || eReal(b))
+    if (comoReal(a) || comoReal(b))
         return comoTexto(a).replace(u',', u'.') == comoTexto(b).replace(u',', u'.');
     return comoTexto(a) == comoTexto(b);
 }
@@ -42,13 +37,6 @@ Entrada leEntrada(const QString& dados, int nroChaves, bool chaveTexto)
     for (const QString& campo : campos.first(nroChaves))
         entrada.chaves << (chaveTexto ? campo.trimmed() : numeroOuTexto(campo.trimmed()));
     return entrada;
-}
-
-QString comoTexto(const QVariant& valor)
-{
-    if (valor.isNull() || !eReal(valor))
-        return valor.toString();
-    return textoGeral(valor.typeId() == QMetaType::Float ? decimalDe(valor.toFloat()) : valor.toDouble());
 }
 
 std::optional<int> TabelaDeChaves::procuraTexto(const QVariant& valor, int inicio) const

@@ -15,9 +15,6 @@ struct Entrada {
 /// Reads "key, tab, ..., description". Throws `Erro` when tabs are missing.
 Entrada leEntrada(const QString& dados, int nroChaves, bool chaveTexto);
 
-/// A key or a description as the user sees it.
-QString comoTexto(const QVariant& valor);
-
 /// The keys of a list's entries, in list order.
 class TabelaDeChaves {
 public:

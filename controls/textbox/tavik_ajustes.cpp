@@ -2,6 +2,7 @@
 
 #include "controls/textbox/textos.h"
 #include "platform/medidas.h"
+#include "platform/numeros.h"
 
 #include <QApplication>
 

@@ -4,6 +4,7 @@
 #include "controls/textbox/textos.h"
 #include "platform/erro.h"
 #include "platform/medidas.h"
+#include "platform/numeros.h"
 
 #include <QMouseEvent>
 

@@ -6,19 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-std::optional<double> comoReal(const QVariant& valor)
-{
-    if (valor.typeId() == QMetaType::Float)
-        return decimalDe(valor.toFloat());
-    if (valor.typeId() == QMetaType::Double)
-        return valor.toDouble();
-    return {};
-}
-
-} // namespace
-
 QChar separadorDecimal()
 {
     return QLocale().decimalPoint().front();
@@ -36,16 +23,7 @@ std::optional<double> comoNumero(const QVariant& valor)
         return {};
     if (const auto real = comoReal(valor))
         return std::isfinite(*real) ? real : std::nullopt;
-    const auto numero = leNumero(valor.toString());
-    return numero ? numero : leNumeroComQualquerMarca(valor.toString());
-}
-
-QString comoTexto(const QVariant& valor)
-{
-    if (valor.isNull())
-        return {};
-    const auto real = comoReal(valor);
-    return real ? textoGeral(*real) : valor.toString();
+    return leNumeroDigitado(valor.toString());
 }
 
 QString fRemoveEspacosDuplos(const QString& texto)

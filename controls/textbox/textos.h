@@ -15,9 +15,6 @@ bool temFormaDeNumero(const QString& texto);
 /// mark.
 std::optional<double> comoNumero(const QVariant& valor);
 
-/// Numbers are written plainly, with the locale's decimal separator.
-QString comoTexto(const QVariant& valor);
-
 /// Trims the text and leaves one space of each run.
 QString fRemoveEspacosDuplos(const QString& texto);
 

@@ -63,10 +63,10 @@ QByteArray conteudoDe(const QString& caminho)
 
 void fGravaAnexo(int cod_anexo, const QString& caminho)
 {
-    const QString sql =
-        "UPDATE SEL_MODELO_ANEXO SET anexo = ?, anexo_tipo_mme = ?, anexo_formato = ? WHERE cod_anexo = ?";
-    confereGravacao(cod_anexo, ExecuteSQL(sql, {nomeSemPasta(caminho), tipoMime(caminho), conteudoDe(caminho),
-                                                cod_anexo}));
+    const Campos arquivo{{"anexo", nomeSemPasta(caminho)},
+                         {"anexo_tipo_mme", tipoMime(caminho)},
+                         {"anexo_formato", conteudoDe(caminho)}};
+    confereGravacao(cod_anexo, atualizaLinhas("SEL_MODELO_ANEXO", arquivo, "cod_anexo = ?", {cod_anexo}));
 }
 
 void confereGravacao(int cod_anexo, int linhasAfetadas)
