@@ -42,24 +42,12 @@ std::optional<Ponto> procura(const Bloco& bloco, const Coordenadas& onde)
     return pontos.empty() ? std::nullopt : std::optional(pontos.front());
 }
 
-/// The water difference at a flow, from the nearest flow on each side. Of equal flows the first counts.
-std::optional<double> deltaEntre(const std::vector<Ponto>& pontos, double fluxo)
+/// How far `fluxo` lies from the first point's flow towards the second's; empty unless strictly between.
+std::optional<double> parteDoCaminho(const Desempenho& de, const Desempenho& ate, double fluxo)
 {
-    const Ponto* abaixo = nullptr;
-    const Ponto* acima = nullptr;
-    for (const Ponto& ponto : pontos) {
-        const double VZ = ponto.desempenho.VZ;
-        if (VZ == fluxo)
-            return ponto.onde.av;
-        if (VZ < fluxo && (!abaixo || VZ > abaixo->desempenho.VZ))
-            abaixo = &ponto;
-        if (VZ > fluxo && (!acima || VZ < acima->desempenho.VZ))
-            acima = &ponto;
-    }
-    if (!abaixo || !acima)
+    if (fluxo <= std::min(de.VZ, ate.VZ) || fluxo >= std::max(de.VZ, ate.VZ))
         return {};
-    const double razao = (fluxo - abaixo->desempenho.VZ) / (acima->desempenho.VZ - abaixo->desempenho.VZ);
-    return arredondaParaLonge(simples(abaixo->onde.av + razao * (acima->onde.av - abaixo->onde.av)), 3);
+    return (fluxo - de.VZ) / (ate.VZ - de.VZ);
 }
 
 } // namespace
@@ -132,38 +120,43 @@ std::optional<Ponto> GeradorDePontos::obtem(const Bloco& bloco, const Coordenada
     return {}; // A hole in the catalogue.
 }
 
-/// The flow becomes a difference at the catalogue's water temperature at or below the request.
-std::optional<double> GeradorDePontos::deltaDoFluxo(const Bloco& bloco, Coordenadas onde, double fluxo)
+/// The water difference at which the request's own water temperature and air give the flow. There the
+/// flow is linear in the difference between two neighbours of the differences that the catalogue has
+/// at the water temperatures around the request, so rating those and interpolating between the two
+/// around the flow finds it exactly. Only the catalogue decides which differences are rated, so the
+/// outcome never depends on what earlier requests left in the table. Of two solutions the smaller
+/// difference counts.
+std::optional<double> GeradorDePontos::deltaDoFluxo(const Bloco& bloco, const Coordenadas& onde, double fluxo)
 {
     const Grade& grade = gradeDe(bloco);
     const std::optional<Faixa> temperaturas = grade.faixa(&Coordenadas::at, onde);
     if (!temperaturas)
         return {};
-    onde.at = temperaturas->min;
-
-    // Interpolated flows are rounded, so one may stick out of the catalogue's range and several may be
-    // equal. The catalogue's own differences decide whether the flow is inside, and settle those ties.
-    std::vector<Ponto> todos = fSelecionaSel_Tabela(bloco, Recorte::Deltas, onde);
-    std::vector<Ponto> doCatalogo;
-    bool novos = false;
-    for (const double delta : grade.valores(&Coordenadas::av, onde)) {
-        const Coordenadas lugar = movida(onde, &Coordenadas::av, delta);
-        if (const auto guardado = std::ranges::find(todos, lugar, &Ponto::onde); guardado != todos.end()) {
-            doCatalogo.push_back(*guardado);
-        } else if (const auto ponto = obtem(bloco, lugar)) {
-            doCatalogo.push_back(*ponto);
-            novos = true;
-        }
+    std::set<double> deltas;
+    for (const double temperatura : {temperaturas->min, temperaturas->max}) {
+        const auto& daTemperatura =
+            grade.valores(&Coordenadas::av, movida(onde, &Coordenadas::at, temperatura));
+        deltas.insert(daTemperatura.begin(), daTemperatura.end());
     }
-    const std::optional<double> estimado = deltaEntre(doCatalogo, fluxo);
-    if (!estimado)
-        return {};
 
-    if (novos) // Their planes have brought the interpolated differences along.
-        todos = fSelecionaSel_Tabela(bloco, Recorte::Deltas, onde);
-    std::ranges::stable_sort(todos, {},
-                             [&](const Ponto& ponto) { return std::abs(ponto.onde.av - *estimado); });
-    return deltaEntre(todos, fluxo);
+    std::optional<Ponto> anterior;
+    for (const double delta : deltas) {
+        const std::optional<Ponto> ponto = obtem(bloco, movida(onde, &Coordenadas::av, delta));
+        if (!ponto) { // A difference that cannot be rated breaks the line.
+            anterior.reset();
+            continue;
+        }
+        if (anterior) {
+            if (const auto parte = parteDoCaminho(anterior->desempenho, ponto->desempenho, fluxo)) {
+                const double inicio = anterior->onde.av;
+                return arredondaParaLonge(simples(inicio + *parte * (delta - inicio)), 3);
+            }
+        }
+        if (ponto->desempenho.VZ == fluxo)
+            return delta;
+        anterior = ponto;
+    }
+    return {};
 }
 
 const Grade& GeradorDePontos::gradeDe(const Bloco& bloco)

@@ -20,7 +20,7 @@ public:
 private:
     std::optional<Ponto> avalia(const Bloco& bloco, const Condicoes& condicoes);
     std::optional<Ponto> obtem(const Bloco& bloco, const Coordenadas& onde);
-    std::optional<double> deltaDoFluxo(const Bloco& bloco, Coordenadas onde, double fluxo);
+    std::optional<double> deltaDoFluxo(const Bloco& bloco, const Coordenadas& onde, double fluxo);
     const Grade& gradeDe(const Bloco& bloco);
 
     std::map<Bloco, Grade> mGrades;

@@ -101,13 +101,11 @@ std::optional<Escolha> fCalculoHeavy(GeradorDePontos& gerador, const Quarto& qua
         return escolha;
     const Escolha atual = corrigida(escolha, *fatores);
 
-    // Only the cooling duty looks at the neighbour and at the frequency.
-    const LinhaDeCondicoes& linha = quarto.linhas.front();
-    if (linha.tipo != Tipo::Refrigeracao)
-        return atual;
-
+    // Only a required cooling capacity looks at the neighbour. Every room, heating alone too, needs a
+    // size that is made in the heavy version at its frequency.
     std::vector<Escolha> candidatas{atual};
-    if (const float exigido = linha.CT_INFORMADO; exigido != 0) {
+    const LinhaDeCondicoes& linha = quarto.linhas.front();
+    if (const float exigido = linha.CT_INFORMADO; linha.tipo == Tipo::Refrigeracao && exigido != 0) {
         if (const auto vizinha = vizinhaCorrigida(gerador, quarto, atual.capacidade, fatores->CT)) {
             const bool maisPerto = distancia(*vizinha, exigido) < distancia(atual, exigido);
             candidatas.insert(maisPerto ? candidatas.begin() : candidatas.end(), *vizinha);

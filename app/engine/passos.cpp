@@ -3,7 +3,6 @@
 #include "app/core/transacao.h"
 #include "app/engine/tabela.h"
 
-#include <algorithm>
 #include <map>
 
 namespace motor {
@@ -57,18 +56,6 @@ bool grava(const Bloco& bloco, const Plano& novos)
     return !novos.empty();
 }
 
-/// Narrows a range of water differences to the nearest stored points, interpolated ones included.
-Faixa estreita(Faixa faixa, const Bloco& bloco, const Coordenadas& onde)
-{
-    for (const Ponto& ponto : fSelecionaSel_Tabela(bloco, Recorte::Deltas, onde)) {
-        if (ponto.onde.av < onde.av)
-            faixa.min = std::max(faixa.min, ponto.onde.av);
-        else if (ponto.onde.av > onde.av)
-            faixa.max = std::min(faixa.max, ponto.onde.av);
-    }
-    return faixa;
-}
-
 } // namespace
 
 bool fCalculaAU(const Bloco& bloco, const Coordenadas& onde, Faixa faixa)
@@ -88,17 +75,7 @@ bool fCalculaASAquecimento(const Bloco& bloco, const Coordenadas& onde, Faixa fa
 
 bool fCalculaAV(const Bloco& bloco, const Coordenadas& onde, Faixa faixa)
 {
-    Plano novos = interpola(bloco, &Coordenadas::av, onde, faixa);
-    if (bloco.tipo == Tipo::Aquecimento) {
-        // Heating goes by the nearest stored points, except for the flow: theirs is rounded, and each
-        // request would add its own rounding to that of the one before.
-        for (const auto& [lugar, dePerto] :
-             interpola(bloco, &Coordenadas::av, onde, estreita(faixa, bloco, onde))) {
-            if (const auto novo = novos.find(lugar); novo != novos.end())
-                novo->second = {dePerto.CT, dePerto.CS, dePerto.PC, novo->second.VZ};
-        }
-    }
-    return grava(bloco, novos);
+    return grava(bloco, interpola(bloco, &Coordenadas::av, onde, faixa));
 }
 
 bool fCalculaAT(const Bloco& bloco, const Coordenadas& onde, Faixa faixa)

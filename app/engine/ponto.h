@@ -39,6 +39,8 @@ struct Faixa {
 /// Total and sensible capacity, water pressure drop and water flow.
 struct Desempenho {
     double CT = 0, CS = 0, PC = 0, VZ = 0;
+
+    bool operator==(const Desempenho&) const = default;
 };
 
 inline constexpr std::array grandezas{&Desempenho::CT, &Desempenho::CS, &Desempenho::PC, &Desempenho::VZ};
@@ -46,6 +48,8 @@ inline constexpr std::array grandezas{&Desempenho::CT, &Desempenho::CS, &Desempe
 struct Ponto {
     Coordenadas onde;
     Desempenho desempenho;
+
+    bool operator==(const Ponto&) const = default;
 };
 
 } // namespace motor

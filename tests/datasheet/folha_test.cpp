@@ -37,21 +37,6 @@ void confereGrupo(const QTableView* grade, int linha, int coluna,
     }
 }
 
-/// The difference at which the catalogue has that flow, by bisection.
-std::optional<double> deltaDoFluxo(const Interpolador& catalogo, double at, double fluxo, double as,
-                                   double au)
-{
-    double menor = 3, maior = 9;
-    const auto fluxoEm = [&](double delta) { return catalogo.em(at, delta, as, au)->VZ; };
-    if (fluxo > fluxoEm(menor) || fluxo < fluxoEm(maior))
-        return {};
-    while (maior - menor > 1e-6) {
-        const double meio = (menor + maior) / 2;
-        (fluxoEm(meio) > fluxo ? menor : maior) = meio;
-    }
-    return menor;
-}
-
 /// One size and speed, water 5 and 7 by delta 3, and dry bulbs 22 and 32, the last outside the catalogue.
 /// Its figures lie half-way between those that grid and report can show.
 void rodaFolhaPequena(DataSheet& programa)
@@ -140,30 +125,31 @@ private slots:
         programa.escolhe("cboCapacidadeIni", "60000 BTU/h");
         programa.intervalo("TBS", "24 25 1");
         programa.digita("txtTBUIni", "19");
-        programa.intervalo("TAgua", "7 7");
+        programa.intervalo("TAgua", "6 8 1"); // The catalogue has 5, 7 and 9.
         programa.intervalo("Fluxo", "0,1 0,7 0,1");
         programa.clica("btnProximo");
 
         const QTableView* grade = programa.resultados();
-        QCOMPARE(grade->model()->rowCount(), 2 + 7 * 4);
+        QCOMPARE(grade->model()->rowCount(), 2 + 3 * 7 * 4);
         const Interpolador catalogo({8, Tipo::Refrigeracao, 1, 2});
-        int dentro = 0;
-        for (int decimos = 1; decimos <= 7; ++decimos) {
-            const int linha = 4 * decimos - 2;
-            QCOMPARE(celula(grade, linha + 3, 0), QString("7 -> 0,%1 Delta  Cº").arg(decimos));
-            for (const int tbs : {24, 25}) {
-                const std::optional<double> delta = deltaDoFluxo(catalogo, 7, decimos / 10.0, tbs, 19);
-                dentro += delta.has_value();
-                confereGrupo(grade, linha, tbs - 23, catalogo.em(7, delta.value_or(0), tbs, 19),
-                             delta.value_or(0), 1e-3);
+        int linha = 2, dentro = 0;
+        for (const int at : {6, 7, 8}) {
+            for (int decimos = 1; decimos <= 7; ++decimos, linha += 4) {
+                QCOMPARE(celula(grade, linha + 3, 0), QString("%1 -> 0,%2 Delta  Cº").arg(at).arg(decimos));
+                for (const int tbs : {24, 25}) {
+                    const auto delta = catalogo.deltaDoFluxo(at, tbs, 19, decimos / 10.0);
+                    dentro += delta.has_value();
+                    confereGrupo(grade, linha, tbs - 23, catalogo.em(at, delta.value_or(0), tbs, 19),
+                                 delta.value_or(0), 1e-3);
+                }
             }
         }
-        QCOMPARE(dentro, 10);
+        QCOMPARE(dentro, 32);
 
         const QStringList fileiras = fileirasDe(relatorio(programa));
         QCOMPARE(fileiras.mid(7, 2),
                  QStringList({"Delta T Água:|ºC|0|0|0", "Fluxo d'água:|I/s|0,1|0,7|0,1"}));
-        QCOMPARE(fileiras.last(), "7 → 0,7 Delta °C|" + fileira(grade, 29).section(u'|', 1));
+        QCOMPARE(fileiras.last(), "8 → 0,7 Delta °C|" + fileira(grade, linha - 1).section(u'|', 1));
     }
 
     void halvesGoToTheEvenDigitInGridAndReport()

@@ -69,20 +69,13 @@ std::vector<Pedido> pedidosAleatorios(quint32 semente)
         for (Pedido pedido :
              {Pedido{frio, {entre(4.6, 11.4), entre(2.6, 9.4), entre(21.6, 30.4), entre(14.6, 21.4)}},
               Pedido{quente, {entre(33, 82), entre(4.5, 15.5), entre(9.5, 24.5)}}}) {
-            if (i % 3 == 0) // The difference stays, as one derived by an earlier run would.
+            if (i % 2 == 0) // The difference stays, as one derived by an earlier run would.
                 pedido.condicoes.fluxo = sorte.bounded(80, 600) / 1000.f;
             pedidos.insert(pedidos.end(), 2, pedido);
         }
     }
     std::shuffle(pedidos.begin(), pedidos.end(), sorte);
     return pedidos;
-}
-
-double temperaturaInferior(const Pedido& pedido)
-{
-    return numeroDe("SELECT max(nro_at) FROM SEL_TABELA WHERE cod_capacidade = 4 AND cod_tipo = ?"
-                    " AND cod_velocidade = 3 AND cod_fila = 3 AND ind_calculado = 0 AND nro_at <= ?",
-                    {pedido.bloco.tipo, pedido.condicoes.at});
 }
 
 /// Replaces the catalogue with points "(at, av, as, au, CT, VZ)" of one block.
@@ -121,31 +114,57 @@ private slots:
         ExecuteSQL("DELETE FROM SEL_TABELA WHERE " + retirados);
         const Interpolador doFrio(frio), doQuente(quente);
 
-        int porDelta = 0, porFluxo = 0, recusados = 0;
+        int porDelta = 0, porFluxo = 0, recusados = 0, foraDoCatalogo = 0;
+        std::map<QByteArray, std::optional<Ponto>> primeiros;
+        const auto confereRepetido = [&](const Pedido& pedido, const std::optional<Ponto>& ponto) {
+            const auto [primeiro, novo] = primeiros.emplace(pedido.texto(), ponto);
+            return novo || primeiro->second == ponto;
+        };
         for (const Pedido& pedido : pedidosAleatorios(2024)) {
             const auto [at, av, as, au, fluxo] = pedido.condicoes;
-            const bool eFrio = pedido.bloco == frio;
-            const auto referencia = [&, as = as, au = au](double agua, double delta) {
-                return (eFrio ? doFrio : doQuente).em(agua, delta, decimalDe(as), decimalDe(au));
-            };
+            const Interpolador& interpolador = pedido.bloco == frio ? doFrio : doQuente;
+            const double agua = decimalDe(at), ar = decimalDe(as), umido = decimalDe(au);
             const auto ponto = avalia(pedido.bloco, pedido.condicoes);
             ++(!ponto ? recusados : fluxo != 0 ? porFluxo : porDelta);
+            QVERIFY2(confereRepetido(pedido, ponto), pedido.texto());
 
             const auto esperado =
-                referencia(decimalDe(at), ponto && fluxo != 0 ? ponto->onde.av : decimalDe(av));
+                interpolador.em(agua, ponto && fluxo != 0 ? ponto->onde.av : decimalDe(av), ar, umido);
             QVERIFY2(!ponto || (esperado && confere(ponto->desempenho, *esperado)), pedido.texto());
             if (fluxo == 0) {
                 QVERIFY2(ponto || !esperado, pedido.texto());
-            } else if (const double inferior = temperaturaInferior(pedido); ponto) {
-                QVERIFY2(std::abs(referencia(inferior, ponto->onde.av)->VZ - fluxo) <= folgaDaVazao,
-                         pedido.texto());
-            } else if (completa && referencia(decimalDe(at), 7)) {
-                QVERIFY2(fluxo > referencia(inferior, eFrio ? 3 : 5)->VZ - folgaDaVazao ||
-                             fluxo < referencia(inferior, eFrio ? 9 : 15)->VZ + folgaDaVazao,
+                continue;
+            }
+
+            // The flows that the catalogue's differences give here, and where the given one lies.
+            const double dado = decimalDe(fluxo);
+            const auto deltas = interpolador.deltas(agua);
+            const auto maior = deltas ? interpolador.em(agua, deltas->first, ar, umido) : std::nullopt;
+            const auto menor = deltas ? interpolador.em(agua, deltas->second, ar, umido) : std::nullopt;
+            const bool fora =
+                menor && maior && (dado < menor->VZ - folgaDaVazao || dado > maior->VZ + folgaDaVazao);
+            const bool dentro =
+                menor && maior && dado > menor->VZ + folgaDaVazao && dado < maior->VZ - folgaDaVazao;
+            foraDoCatalogo += fora;
+            QVERIFY2(!(fora && ponto) && !(completa && dentro && !ponto), pedido.texto());
+            if (!ponto)
+                continue;
+
+            QVERIFY2(std::abs(ponto->desempenho.VZ - dado) <= folgaDaVazao, pedido.texto());
+            if (const auto exato = interpolador.deltaDoFluxo(agua, ar, umido, dado)) {
+                // The slope turns a flow's rounding into a difference's.
+                double inclinacao = std::numeric_limits<double>::infinity();
+                for (const double passo : {-0.05, 0.05}) {
+                    if (const auto perto = interpolador.em(agua, *exato + passo, ar, umido))
+                        inclinacao = std::min(inclinacao, std::abs(perto->VZ - dado) / std::abs(passo));
+                }
+                QVERIFY2(std::abs(ponto->onde.av - *exato) <= folgaDaVazao / inclinacao + 0.0005,
                          pedido.texto());
             }
         }
-        QVERIFY(porDelta > 80 && porFluxo > 20 && recusados > 20);
+        for (const Pedido& pedido : pedidosAleatorios(2024))
+            QVERIFY2(confereRepetido(pedido, avalia(pedido.bloco, pedido.condicoes)), pedido.texto());
+        QVERIFY(porDelta > 80 && porFluxo > 40 && recusados > 20 && foraDoCatalogo > 5);
         QCOMPARE(repetidos(), "");
     }
 
@@ -202,8 +221,9 @@ private slots:
             return ponto ? ponto->onde.av : -1;
         };
         QCOMPARE(delta(5, 0.1398f), 6);
-        QCOMPARE(delta(6, 0.2f), 5.248); // 5.2475 at the lower water temperature.
-        QCOMPARE(avalia(frio, {6, 4, 26, 19, 0.2f})->desempenho.CT, 2376);
+        // Exactly 4.383; at 6 degrees the catalogue's differences give flows rounded to 0.225 and 0.095.
+        QCOMPARE(delta(6, 0.2f), 4.385);
+        QCOMPARE(avalia(frio, {6, 4, 26, 19, 0.2f})->desempenho.CT, 2807.5);
         QCOMPARE(delta(5, 0.1f), -1);
         QCOMPARE(delta(8, 0.1f), -1);
 
@@ -214,7 +234,7 @@ private slots:
         QCOMPARE(delta(5, 0.2f), 5.248);
     }
 
-    void interpolatedRowsBracketTheFlowAndTheHeatingDifference()
+    void storedRowsBracketNeitherTheFlowNorTheDifference()
     {
         for (const Bloco& bloco : {frio, quente}) {
             BancoDeTeste banco;
@@ -222,9 +242,21 @@ private slots:
             catalogo(bloco, QString("(7, 5, 26, %1, 1000, 0.5), (7, 10, 26, %1, 2000, 0.3)").arg(au));
             fInsereSel_Tabela(bloco,
                               {{7, 7.5, 26, au}, {1100, 0, 1, 0.45}}); // Off the line, to be told apart.
-            QCOMPARE(avalia(bloco, {7, 0, 26, au, 0.375f}).value().onde.av, 8.75);
-            QCOMPARE(avalia(bloco, {7, 7, 26, au}).value().desempenho.CT, bloco == frio ? 1400 : 1080);
+            QCOMPARE(avalia(bloco, {7, 0, 26, au, 0.375f}).value().onde.av, 8.125);
+            QCOMPARE(avalia(bloco, {7, 7, 26, au}).value().desempenho.CT, 1400);
         }
+    }
+
+    void flowBetweenCatalogueTemperaturesIsTheFlowGiven()
+    {
+        BancoDeTeste banco;
+        // 0.241 l/s was rated here, from the difference that gives 0.30 at 7 degrees.
+        const Ponto ponto = avalia(frio, {8.9f, 0, 26, 19, 0.3f}).value();
+        QCOMPARE(ponto.desempenho.VZ, 0.3);
+        const Interpolador referencia(frio);
+        // 4.741 exactly; the flows rated at 8.9 degrees are rounded to three decimals.
+        QVERIFY(std::abs(ponto.onde.av - referencia.deltaDoFluxo(8.9, 26, 19, 0.3).value()) < 0.003);
+        QVERIFY(confere(ponto.desempenho, referencia.em(8.9, ponto.onde.av, 26, 19).value()));
     }
 
     void roundingOfTheFlowDoesNotPileUp()

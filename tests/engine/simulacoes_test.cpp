@@ -59,6 +59,16 @@ QString indisponivel(int capacidade)
         .arg(capacidade);
 }
 
+/// A second water temperature, 2 degrees warmer for cooling and 10 for heating, where every point gives
+/// 200 kcal/h and 0.04 l/s less cooling, and twice that heating. The flows lose 0.02 for each step of a
+/// catalogue difference, so halfway between the temperatures a flow finds a difference as easily.
+const QString segundaTemperatura =
+    "INSERT INTO SEL_TABELA SELECT cod_capacidade, cod_tipo, cod_velocidade, cod_fila,"
+    " nro_at + iif(cod_tipo = 1, 2, 10), nro_av, nro_as, nro_au, CT - 200 * cod_tipo, CS, PC,"
+    " VZ - 0.04 / cod_tipo, 0 FROM SEL_TABELA;";
+const QString entreAsTemperaturas =
+    "UPDATE SEL_PROJETO_ITEM_TIPO SET nro_at = iif(cod_tipo = 1, 8, 55), VZ_INFORMADO = 0.2 / cod_tipo;";
+
 /// "size: cooling CT|difference; heating CT|difference"
 QString resumo(int item)
 {
@@ -121,6 +131,8 @@ private slots:
         caso("flows", FrioEQuente, {.frio = {frioPorFluxo, 3000}, .quente = {quentePorFluxo}}, "",
              "3: 3100|6; 6200|12");
         caso("a flow serves one row", FrioEQuente, {.frio = {frioPorFluxo, 3000}}, "", "3: 3100|6; 6400|10");
+        caso("flows between catalogue temperatures", FrioEQuente, de3000,
+             segundaTemperatura + entreAsTemperaturas, "3: 3100|5; 6200|10");
         caso("cooling only", Frio, {.quente = {{}, 9000}}, "", "2: 2500|5; 9|0");
         caso("cooling only clears both", Frio, {.frio = {frioNominal, 9000}}, "", "0: 0|5; 0|10");
         caso("heating only", Quente, {.frio = {}, .quente = {quenteNominal, 6000}}, "", "3: 9|0; 6400|10");
@@ -178,10 +190,15 @@ private slots:
         caso("neighbour without factors", 3000, vizinhaMelhor + semFatores(4), atual);
         caso("no factors", 3000, semFatores(3) + indisponivel(3), "3: 3200|5; 6400|10");
         caso("flows follow the size", 3000, vizinhaMelhor + porFluxo, "4: 2925|7; 5850|14");
+        caso("flows between catalogue temperatures", 3000,
+             vizinhaMelhor + segundaTemperatura + entreAsTemperaturas, "4: 2925|6; 5850|12");
         caso("each row's own flow", 3000, vizinhaMelhor + porFluxo + " WHERE cod_tipo = 1",
              "4: 2925|7; 6150|10");
-        caso("heating only", 0, fator(2, 0.9) + indisponivel(2) + "UPDATE SEL_PROJETO SET cod_tubo = 2",
-             "2: 9|5; 4500|10");
+        const QString soAquece = fator(2, 0.9) + "UPDATE SEL_PROJETO SET cod_tubo = 2;";
+        caso("heating only", 0, soAquece, "2: 9|5; 4500|10");
+        caso("heating only, does not exist", 0, soAquece + indisponivel(2), vazio);
+        caso("heating only, no frequency", 0, soAquece + "UPDATE SEL_PROJETO_ITEM SET cod_frequencia = NULL",
+             vazio);
         caso("pressure 0", 0, "UPDATE SEL_PROJETO_ITEM SET perda_carga = 0", "2: 2725|5; 5450|10");
     }
 

@@ -49,6 +49,40 @@ public:
         return soma;
     }
 
+    /// The water differences that can be rated at `at`: those that the water temperatures around it share.
+    std::optional<std::pair<double, double>> deltas(double at) const
+    {
+        std::optional<std::pair<double, double>> faixa;
+        for (const auto& temperatura : pesos(primeiros(mAgua), at)) {
+            const std::set<double>& daTemperatura = mAgua.at(temperatura.first);
+            const double menor = *daTemperatura.begin(), maior = *daTemperatura.rbegin();
+            faixa = faixa ? std::pair(std::max(faixa->first, menor), std::min(faixa->second, maior))
+                          : std::pair(menor, maior);
+        }
+        return faixa && faixa->first <= faixa->second ? faixa : std::nullopt;
+    }
+
+    /// The difference at which the flow is `fluxo`, found by halving that range, since the flow falls as
+    /// the difference grows. Empty outside the range's flows, and where a surrounding point is missing.
+    std::optional<double> deltaDoFluxo(double at, double as, double au, double fluxo) const
+    {
+        const auto faixa = deltas(at);
+        if (!faixa)
+            return {};
+        auto [menor, maior] = *faixa;
+        const auto noMenor = em(at, menor, as, au), noMaior = em(at, maior, as, au);
+        if (!noMenor || !noMaior || fluxo > noMenor->VZ || fluxo < noMaior->VZ)
+            return {};
+        for (int vez = 0; vez < 60; ++vez) {
+            const double meio = (menor + maior) / 2;
+            const auto ponto = em(at, meio, as, au);
+            if (!ponto)
+                return {};
+            (ponto->VZ > fluxo ? menor : maior) = meio;
+        }
+        return menor;
+    }
+
 private:
     using Pares = std::map<double, std::set<double>>;
 
@@ -68,13 +102,18 @@ private:
         return {{a, (b - x) / (b - a)}, {b, (x - a) / (b - a)}};
     }
 
+    static std::set<double> primeiros(const Pares& pares)
+    {
+        std::set<double> valores;
+        for (const auto& par : pares)
+            valores.insert(par.first);
+        return valores;
+    }
+
     static std::vector<Canto> cantos(const Pares& pares, double x, double y)
     {
-        std::set<double> primeiros;
-        for (const auto& par : pares)
-            primeiros.insert(par.first);
         std::vector<Canto> todos;
-        for (const auto& [primeiro, pesoX] : pesos(primeiros, x)) {
+        for (const auto& [primeiro, pesoX] : pesos(primeiros(pares), x)) {
             const auto segundos = pesos(pares.at(primeiro), y);
             if (segundos.empty())
                 return {};
