@@ -146,10 +146,22 @@ private slots:
         }
         QCOMPARE(dentro, 32);
 
+        // Run again on what the first run left in the table.
+        const auto todas = [&] {
+            QStringList fileiras;
+            for (int linha = 0; linha < programa.resultados()->model()->rowCount(); ++linha)
+                fileiras << fileira(programa.resultados(), linha);
+            return fileiras;
+        };
+        const QStringList primeira = todas();
+        programa.clica("btnAnterior");
+        programa.clica("btnProximo");
+        QCOMPARE(todas(), primeira);
+
         const QStringList fileiras = fileirasDe(relatorio(programa));
         QCOMPARE(fileiras.mid(7, 2),
                  QStringList({"Delta T Água:|ºC|0|0|0", "Fluxo d'água:|I/s|0,1|0,7|0,1"}));
-        QCOMPARE(fileiras.last(), "8 → 0,7 Delta °C|" + fileira(grade, linha - 1).section(u'|', 1));
+        QCOMPARE(fileiras.last(), "8 → 0,7 Delta °C|" + primeira.last().section(u'|', 1));
     }
 
     void halvesGoToTheEvenDigitInGridAndReport()
