@@ -24,16 +24,15 @@ LinhaDaGrade naGrade(const LinhaDoResultado& linha, const Projeto& projeto)
     return daGrade;
 }
 
-/// What is not rounded here is rounded by its cell, to two decimals.
+/// Rounded here, halves to the even digit as in the reports, so that the cell's own rounding of its two
+/// decimals has nothing left to do.
 std::optional<double> numeroMostrado(double valor, Grandeza grandeza, bool performance)
 {
     if (!performance && valor == 0 && grandeza != Dimensao)
         return {};
     switch (grandeza) {
-    case Temperatura:
-        return valor;
     case Fluxo:
-        return performance ? arredondaParaPar(arredondaParaPar(valor, 4), decimaisDe(grandeza)) : valor;
+        return arredondaParaPar(performance ? arredondaParaPar(valor, 4) : valor, decimaisDe(grandeza));
     case PerdaDeCarga:
         return arredondaParaPar(valor, performance ? decimaisDe(grandeza) : 2);
     default:

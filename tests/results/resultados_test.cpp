@@ -150,8 +150,9 @@ private slots:
             const char *performance, *selecionamento;
         } casos[] = {
             {"txtCP1", 2345.665, "2345,66", "2345,66"},    {"txtPerda", 12.25, "12,20", "12,25"},
-            {"txtPerdaQ", 12.755, "12,80", "12,76"},       {"txtFluxo1", 0.125, "0,12", "0,13"},
-            {"txtFluxoQ1", 0.12504, "0,12", "0,13"},       {"txtDeltaQ1", 0, "0,00", ""},
+            {"txtPerdaQ", 12.755, "12,80", "12,76"},       {"txtFluxo1", 0.125, "0,12", "0,12"},
+            {"txtFluxo1", 0.135, "0,14", "0,14"},          {"txtFluxoQ1", 0.12504, "0,12", "0,13"},
+            {"txtDelta1", 5.125, "5,12", "5,12"},          {"txtDeltaQ1", 0, "0,00", ""},
             {"txtLargura", 1250.5, "1250,00", "1.250,00"},
         };
         const Programa programa;
