@@ -38,20 +38,20 @@ QString ClasseDeDados::condicao(const Valores& chave) const
     return " WHERE " + igualdades.join(" AND ");
 }
 
-int ClasseDeDados::insere(const Valores& chave, const Campos& campos) const
+int ClasseDeDados::insere(const std::function<Valores()>& chave, const Campos& campos) const
 {
-    QStringList literais = literaisDaChave(chave);
-    QStringList colunas;
+    QStringList colunas, literais;
     for (const Coluna& coluna : mTabela.chave)
         colunas << coluna.nome;
-
     const auto valores = porColuna(campos, Escrita::Insert);
     for (size_t i = 0; i < valores.size(); ++i) {
         SqlAddColumn(colunas, valores[i], mTabela.colunas[i].nome);
         SqlAddValue(literais, valores[i], mTabela.colunas[i].regra);
     }
-    return ExecuteSQL(QString(" INSERT INTO %1 ( %2) VALUES (%3)")
-                          .arg(mTabela.nome, colunas.join(", "), literais.join(", ")));
+    // The fields are checked before the key is drawn, so that a refused row spends no generated key.
+    return ExecuteSQL(
+        QString(" INSERT INTO %1 ( %2) VALUES (%3)")
+            .arg(mTabela.nome, colunas.join(", "), (literaisDaChave(chave()) + literais).join(", ")));
 }
 
 int ClasseDeDados::Insert(const Campos& campos) const
@@ -59,8 +59,12 @@ int ClasseDeDados::Insert(const Campos& campos) const
     return comRastro(mTabela.modulo, "Insert", [&] {
         if (mTabela.origemDaChave != Chave::Gerada)
             throw Erro(QString("A chave de %1 deve ser informada.").arg(mTabela.nome));
-        const int chave = cldbSEQUENCIA.PROCURA_CHAVE(mTabela.nome, mTabela.chave.front().nome);
-        return insere({chave}, campos) != 0 ? chave : 0;
+        int gerada = 0;
+        const auto sorteia = [&] {
+            gerada = cldbSEQUENCIA.PROCURA_CHAVE(mTabela.nome, mTabela.chave.front().nome);
+            return Valores{gerada};
+        };
+        return insere(sorteia, campos) != 0 ? gerada : 0;
     });
 }
 
@@ -69,7 +73,7 @@ int ClasseDeDados::Insert(const Valores& chave, const Campos& campos) const
     return comRastro(mTabela.modulo, "Insert", [&] {
         if (mTabela.origemDaChave != Chave::Informada)
             throw Erro(QString("A chave de %1 é gerada.").arg(mTabela.nome));
-        return insere(chave, campos);
+        return insere([&] { return chave; }, campos);
     });
 }
 

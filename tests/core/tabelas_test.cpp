@@ -108,6 +108,17 @@ private slots:
         QCOMPARE(cldbDADOS_DATA_SHEET.Registro({1, 1, 1, 7, 5, 26.1})->real("CT"), 1000);
     }
 
+    void aRefusedInsertSpendsNoKey()
+    {
+        BancoDeTeste banco;
+        const int primeiro = cldbSEL_PROJETO.Insert({});
+        for (const Campos& campos :
+             {Campos{{"nroquarto", "três"}}, Campos{{"dsc_projeto", QString(QChar(0))}},
+              Campos{{"coluna_que_nao_ha", 1}}, Campos{{"cod_pressao", 2}}})
+            QVERIFY(erroDe([&] { cldbSEL_PROJETO.Insert(campos); }));
+        QCOMPARE(cldbSEL_PROJETO.Insert({}), primeiro + 1);
+    }
+
     void aCounterNeverWrapsOrRestarts()
     {
         BancoDeTeste banco;
