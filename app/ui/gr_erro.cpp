@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 grErro::grErro(const QString& texto, const QString& detalhes, QWidget* pai)
@@ -18,12 +20,23 @@ grErro::grErro(const QString& texto, const QString& detalhes, QWidget* pai)
     auto* icone = new QLabel;
     icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(pixels(480)));
 
-    // A description may quote a whole value or path; the details box is the place for long texts.
-    auto* lblDscErro = new Texto("lblDscErro", texto.left(1000));
+    auto* lblDscErro = new Texto("lblDscErro", texto);
     lblDscErro->setWordWrap(true);
     lblDscErro->setAlignment(Qt::AlignTop);
     lblDscErro->setFixedWidth(pixels(5400));
-    lblDscErro->setMinimumHeight(qMax(pixels(1635), lblDscErro->heightForWidth(lblDscErro->width())));
+    lblDscErro->setFixedHeight(qMax(pixels(1635), lblDscErro->heightForWidth(lblDscErro->width())));
+
+    // A description may quote a whole value or path. It is shown whole, and scrolls past the height of
+    // the details box, so that the dialog stays on the display.
+    auto* rolDscErro = new QScrollArea;
+    rolDscErro->setObjectName("rolDscErro");
+    rolDscErro->setFrameShape(QFrame::NoFrame);
+    rolDscErro->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rolDscErro->setWidget(lblDscErro);
+    const bool rola = lblDscErro->height() > pixels(4245);
+    const int barra = rola ? rolDscErro->verticalScrollBar()->sizeHint().width() : 0;
+    rolDscErro->setFixedSize(lblDscErro->width() + barra, qMin(lblDscErro->height(), pixels(4245)));
+    rolDscErro->setFocusPolicy(rola ? Qt::StrongFocus : Qt::NoFocus);
 
     auto* btnOk = new QPushButton("&OK");
     btnOk->setObjectName("btnOk");
@@ -37,10 +50,15 @@ grErro::grErro(const QString& texto, const QString& detalhes, QWidget* pai)
     auto* grade = new QGridLayout(this);
     grade->setSizeConstraint(QLayout::SetFixedSize);
     grade->addWidget(icone, 0, 0, 3, 1, Qt::AlignTop);
-    grade->addWidget(lblDscErro, 0, 1, 3, 1);
+    grade->addWidget(rolDscErro, 0, 1, 3, 1);
     grade->addWidget(btnOk, 0, 2);
     grade->addWidget(btnDetalhes, 1, 2);
     grade->addWidget(txtDetalhes, 3, 0, 1, 3);
+
+    btnOk->setFocus();
+    setTabOrder(btnOk, btnDetalhes);
+    setTabOrder(btnDetalhes, rolDscErro);
+    setTabOrder(rolDscErro, txtDetalhes);
 
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnDetalhes, &QPushButton::clicked, this, &grErro::AlternaDetalhes);

@@ -1,9 +1,13 @@
+#include "app/ui/gr_erro.h"
 #include "tests/support/programa.h"
 #include "tests/support/projetos.h"
 
 #include <QAbstractButton>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -91,6 +95,40 @@ private slots:
 
     /// `Programa` checks each text that a test makes the program look up. This finds the rest, such as
     /// the messages that no screen test provokes.
+    void theErrorDialogShowsItsWholeMessageOnTheDisplay_data()
+    {
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("rola");
+        QTest::newRow("short") << "Não foi possivel inserir o projeto\n\nO projeto 1 não existe mais."
+                               << false;
+        const QString caminho = QString("/uma pasta de rede com um nome longo").repeated(60) + "/Base.mdb";
+        QTest::newRow("a long path") << "Não foi possível abrir " + caminho + "\n\nPermissão negada. FIM"
+                                     << true;
+    }
+
+    void theErrorDialogShowsItsWholeMessageOnTheDisplay()
+    {
+        QFETCH(QString, mensagem);
+        QFETCH(bool, rola);
+        grErro dialogo(mensagem, "[Database.bas]  OpenSnapshot", nullptr);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+        const auto* rotulo = dialogo.findChild<QLabel*>("lblDscErro");
+        QCOMPARE(rotulo->text(), mensagem);
+        QCOMPARE(cortadas(&dialogo), rola ? QStringList{mensagem} : QStringList()); // That one scrolls.
+        QVERIFY(dialogo.screen()->availableGeometry().contains(dialogo.frameGeometry()));
+
+        // The keyboard reaches the end of the message, and OK stays the default.
+        auto* rolagem = dialogo.findChild<QScrollArea*>("rolDscErro");
+        QCOMPARE(rolagem->verticalScrollBar()->maximum() > 0, rola);
+        QCOMPARE(rolagem->focusPolicy() == Qt::StrongFocus, rola);
+        for (int vez = 0; vez < 20; ++vez)
+            QTest::keyClick(rolagem, Qt::Key_PageDown);
+        QCOMPARE(rotulo->visibleRegion().boundingRect().bottom(), rotulo->height() - 1);
+        QTest::keyClick(rolagem, Qt::Key_Return);
+        QVERIFY(!dialogo.isVisible());
+    }
+
     void everyTextInTheSourcesIsTranslated()
     {
         const BancoDeTeste banco;
