@@ -1,7 +1,11 @@
 #include "platform/texto_sql.h"
 
+#include "platform/erro.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlResult>
 #include <QVariant>
 
 #include <sqlite3.h>
@@ -41,9 +45,29 @@ void like(sqlite3_context* contexto, int, sqlite3_value** argumentos)
 
 } // namespace
 
+namespace {
+
+/// Qt hands out the driver's own pointers in a variant that names their type.
+template <typename Nativo>
+Nativo* nativoDe(const QVariant& alca, const char* tipo)
+{
+    if (!alca.isValid()) // No driver at all: the connection was closed for good.
+        return nullptr;
+    if (qstrcmp(alca.typeName(), tipo) != 0)
+        throw Erro(QString("O banco de dados não é SQLite (%1).").arg(alca.typeName()));
+    return *static_cast<Nativo* const*>(alca.constData());
+}
+
+} // namespace
+
 sqlite3* conexaoNativa(const QSqlDatabase& conexao)
 {
-    return *static_cast<sqlite3* const*>(conexao.driver()->handle().constData());
+    return nativoDe<sqlite3>(conexao.driver()->handle(), "sqlite3*");
+}
+
+sqlite3_stmt* comandoNativo(const QSqlQuery& consulta)
+{
+    return nativoDe<sqlite3_stmt>(consulta.result()->handle(), "sqlite3_stmt*");
 }
 
 void ignoraCaixaDosAcentos(const QSqlDatabase& conexao)

@@ -1,10 +1,15 @@
 #pragma once
 
 class QSqlDatabase;
+class QSqlQuery;
 struct sqlite3;
+struct sqlite3_stmt;
 
-/// The SQLite connection under an open handle.
+/// The SQLite connection under a handle; null while it is closed. Throws `Erro` for another driver.
 sqlite3* conexaoNativa(const QSqlDatabase& conexao);
+
+/// The SQLite statement under a prepared query. Throws `Erro` for another driver.
+sqlite3_stmt* comandoNativo(const QSqlQuery& consulta);
 
 /// Makes `LIKE` and the collation `NOCASE` ignore the case of accented letters too; SQLite's own
 /// know only ASCII. The file stays readable by any SQLite tool, as long as no index uses `NOCASE`.

@@ -2,13 +2,13 @@
 
 #include "app/core/erro_do_banco.h"
 #include "app/core/globais.h"
+#include "platform/texto_sql.h"
 
 #include <QHash>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSqlResult>
 
 #include <sqlite3.h>
 
@@ -23,11 +23,6 @@ QHash<QString, std::shared_ptr<QSqlQuery>> preparados;
                       erro.databaseText().isEmpty() ? erro.driverText() : erro.databaseText());
 }
 
-sqlite3_stmt* nativo(const QSqlQuery& consulta)
-{
-    return *static_cast<sqlite3_stmt* const*>(consulta.result()->handle().constData());
-}
-
 } // namespace
 
 Comando::Comando(const QString& sql) : mConsulta(preparados.value(sql))
@@ -39,7 +34,7 @@ Comando::Comando(const QString& sql) : mConsulta(preparados.value(sql))
     if (!mConsulta->prepare(sql))
         falha(*mConsulta);
     // Statements with their values in the text are all different, and would fill the cache.
-    if (sqlite3_bind_parameter_count(nativo(*mConsulta)) > 0)
+    if (sqlite3_bind_parameter_count(comandoNativo(*mConsulta)) > 0)
         preparados.insert(sql, mConsulta);
 }
 
@@ -73,7 +68,7 @@ void Comando::percorre(const Valores& valores, const std::function<void(const QS
 void Comando::percorreNumeros(std::span<const double> valores,
                               const std::function<void(std::span<const double>)>& porLinha)
 {
-    sqlite3_stmt* comando = nativo(*mConsulta);
+    sqlite3_stmt* comando = comandoNativo(*mConsulta);
     const auto termina = qScopeGuard([comando] { sqlite3_reset(comando); });
     for (int i = 1; const double valor : valores)
         sqlite3_bind_double(comando, i++, valor);

@@ -113,7 +113,7 @@ void ReopenConnection()
     abreEConfere(vgsCaminhoBase + vgsNomeBase);
 }
 
-void preparaGravacao()
+void reabreSeFicouGravavel()
 {
     sqlite3* nativa = conexaoNativa(adoCon);
     if (!nativa || (sqlite3_db_readonly(nativa, "main") == 1 && sqlite3_get_autocommit(nativa) &&

@@ -13,8 +13,9 @@ void OpenConnection();
 void ReopenConnection();
 
 /// Called before a write. A file that was write-protected when it was opened would stay so for this
-/// connection; it is opened anew once the protection is gone.
-void preparaGravacao();
+/// connection, so outside a transaction it is opened anew once the protection is gone, and the
+/// statements prepared until then are dropped.
+void reabreSeFicouGravavel();
 
 /// Throws when the database cannot be read at present, as under another program's exclusive lock.
 void exigeLeitura();

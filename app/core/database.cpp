@@ -36,7 +36,7 @@ std::pair<QStringList, Valores> colunasEValores(const Campos& campos)
 
 int ExecuteSQL(const QString& sql, const Valores& valores)
 {
-    preparaGravacao();
+    reabreSeFicouGravavel(); // Outside a transaction, this may open the connection anew.
     return rastreado("ExecuteSQL", sql, [&](Comando comando) { return comando.executa(valores); });
 }
 

@@ -5,7 +5,8 @@
 #include "app/core/recordset.h"
 #include "app/core/valor.h"
 
-/// Gives the number of rows affected.
+/// Gives the number of rows affected. Outside a transaction it may first open the connection anew
+/// (`reabreSeFicouGravavel`).
 int ExecuteSQL(const QString& sql, const Valores& valores = {});
 
 Recordset OpenSnapshot(const QString& sql, const Valores& valores = {});

@@ -25,7 +25,7 @@ void executa(const char* sql)
 
 Transacao::Transacao()
 {
-    preparaGravacao();
+    reabreSeFicouGravavel(); // Outside a transaction, this may open the connection anew.
     mExterna = sqlite3_get_autocommit(conexaoNativa(adoCon));
     executa(mExterna ? "BEGIN IMMEDIATE" : "SAVEPOINT interna");
 }

@@ -3,7 +3,8 @@
 #include <QtGlobal>
 
 /// A scoped transaction on `adoCon` that rolls back unless committed. The outermost takes the write
-/// lock at once; one inside another is a savepoint, which only the outermost makes durable.
+/// lock at once, after it may have opened the connection anew (`reabreSeFicouGravavel`); one inside
+/// another is a savepoint, which only the outermost makes durable.
 class Transacao {
 public:
     Transacao();
