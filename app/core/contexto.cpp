@@ -32,9 +32,3 @@ void ContextAbort()
 {
     vgbLeitura = false;
 }
-
-void ContextRaiseAbort(const Erro& erro, const QString& modulo, const QString& procedimento)
-{
-    ContextAbort();
-    ContextRaise(erro, modulo, procedimento);
-}

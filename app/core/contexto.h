@@ -13,9 +13,9 @@ QString ContextErrorSource(const Erro& erro, const QString& modulo, const QStrin
 /// Throws the error again, with the same number and description and the longer source.
 [[noreturn]] void ContextRaise(const Erro& erro, const QString& modulo, const QString& procedimento);
 
-/// Runs `operacao` as the procedure of that name.
+/// Runs `operacao` as the procedure of that name: an error that passes gets the procedure's segment.
 template <typename Operacao>
-auto comRastro(const char* modulo, const char* procedimento, Operacao operacao)
+auto comRastro(const QString& modulo, const QString& procedimento, Operacao operacao)
 {
     try {
         return operacao();
@@ -29,17 +29,19 @@ inline bool vgbLeitura = false;
 
 void ContextComplete();
 void ContextAbort();
-[[noreturn]] void ContextRaiseAbort(const Erro& erro, const QString& modulo, const QString& procedimento);
 
 /// Like `comRastro`, for a procedure that is a whole data operation and so ends it either way.
 template <typename Operacao>
-auto comContexto(const char* modulo, const char* procedimento, Operacao operacao)
+auto comContexto(const QString& modulo, const QString& procedimento, Operacao operacao)
 {
-    try {
-        auto resultado = operacao();
-        ContextComplete();
-        return resultado;
-    } catch (const Erro& erro) {
-        ContextRaiseAbort(erro, modulo, procedimento);
-    }
+    return comRastro(modulo, procedimento, [&] {
+        try {
+            auto resultado = operacao();
+            ContextComplete();
+            return resultado;
+        } catch (...) {
+            ContextAbort();
+            throw;
+        }
+    });
 }

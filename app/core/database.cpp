@@ -6,20 +6,12 @@
 
 namespace {
 
-template <typename Operacao>
-auto rastreado(const char* entrada, const QString& sql, Operacao operacao)
-{
-    try {
-        return operacao(Comando(sql));
-    } catch (const Erro& erro) {
-        ContextRaise(erro, "Database.bas", QString("%1(%2)").arg(entrada, sql));
-    }
-}
-
+/// In the error's trace, an entry point's procedure is its name with the statement.
 Recordset le(const char* entrada, const QString& sql, const Valores& valores)
 {
     vgbLeitura = true;
-    return rastreado(entrada, sql, [&](Comando comando) { return comando.consulta(valores); });
+    return comRastro("Database.bas", QString("%1(%2)").arg(entrada, sql),
+                     [&] { return Comando(sql).consulta(valores); });
 }
 
 std::pair<QStringList, Valores> colunasEValores(const Campos& campos)
@@ -37,7 +29,8 @@ std::pair<QStringList, Valores> colunasEValores(const Campos& campos)
 int ExecuteSQL(const QString& sql, const Valores& valores)
 {
     reabreSeFicouGravavel(); // Outside a transaction, this may open the connection anew.
-    return rastreado("ExecuteSQL", sql, [&](Comando comando) { return comando.executa(valores); });
+    return comRastro("Database.bas", "ExecuteSQL(" + sql + ")",
+                     [&] { return Comando(sql).executa(valores); });
 }
 
 Recordset OpenSnapshot(const QString& sql, const Valores& valores)
