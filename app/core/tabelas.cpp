@@ -121,16 +121,26 @@ int ClasseDeProjeto::Delete(int cod_projeto) const
 {
     return comRastro(mTabela.modulo, "Delete", [&] {
         const QString doProjeto = " WHERE cod_projeto = ?";
-        const QString dosItens =
-            " WHERE cod_item IN (SELECT cod_item FROM SEL_PROJETO_ITEM" + doProjeto + ")";
         Transacao transacao;
-        int afetadas = 0;
-        for (const QString& linhas :
-             {"DATA_SHEET_ITEM" + doProjeto, "DADOS_DATA_SHEET" + doProjeto, "DATA_SHEET" + doProjeto,
-              "SEL_PROJETO_ITEM_TIPO" + dosItens, "SEL_PROJETO_ITEM_OPCIONAL" + dosItens,
-              "SEL_PROJETO_ITEM" + doProjeto, "SEL_PROJETO" + doProjeto})
-            afetadas = ExecuteSQL(" DELETE FROM " + linhas, {cod_projeto});
+        for (const QString tabela : {"DATA_SHEET_ITEM", "DADOS_DATA_SHEET", "DATA_SHEET"})
+            ExecuteSQL(" DELETE FROM " + tabela + doProjeto, {cod_projeto});
+        apagaItens("cod_projeto = ?", {cod_projeto});
+        const int afetadas = ExecuteSQL(" DELETE FROM SEL_PROJETO" + doProjeto, {cod_projeto});
         transacao.confirma();
         return afetadas;
     });
+}
+
+int apagaItens(const QString& condicao, const Valores& valores)
+{
+    // The item rows go last, since the others find theirs through them.
+    Transacao transacao;
+    for (const QString tabela : {"SEL_PROJETO_ITEM_TIPO", "SEL_PROJETO_ITEM_OPCIONAL"}) {
+        ExecuteSQL(" DELETE FROM " + tabela +
+                       " WHERE cod_item IN (SELECT cod_item FROM SEL_PROJETO_ITEM WHERE " + condicao + ")",
+                   valores);
+    }
+    const int itens = ExecuteSQL(" DELETE FROM SEL_PROJETO_ITEM WHERE " + condicao, valores);
+    transacao.confirma();
+    return itens;
 }

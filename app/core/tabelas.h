@@ -27,6 +27,10 @@ public:
     int Delete(int cod_projeto) const;
 };
 
+/// Removes the items that `condicao` selects in `SEL_PROJETO_ITEM`, with their condition rows and
+/// options, or nothing. Gives the number of items removed.
+int apagaItens(const QString& condicao, const Valores& valores);
+
 extern const ClasseDeSequencia cldbSEQUENCIA;
 extern const ClasseDeProjeto cldbSEL_PROJETO;
 extern const ClasseDeDados cldbSEL_PROJETO_ITEM;

@@ -8,14 +8,6 @@ namespace motor {
 
 namespace {
 
-void apagaResultados(const Item& base)
-{
-    Transacao transacao;
-    fDeletaSel_Projeto_Item_Tipo(base.projeto, base.simulacao);
-    fDeletaSel_Projeto_Item(base.projeto, base.simulacao);
-    transacao.confirma();
-}
-
 void gravaResultado(const Item& base, int capacidade, int numero, const std::map<Tipo, Ponto>& pontos)
 {
     Transacao transacao;
@@ -33,7 +25,7 @@ void gravaResultado(const Item& base, int capacidade, int numero, const std::map
 
 bool fPerformance(GeradorDePontos& gerador, const Item& base)
 {
-    apagaResultados(base);
+    fDeletaResultados(base);
 
     const std::vector<LinhaDeCondicoes> linhas = leCondicoes(base);
     int numero = 0;

@@ -2,36 +2,19 @@
 
 #include "app/core/comando.h"
 #include "app/core/tabelas.h"
-#include "app/core/transacao.h"
 
 namespace motor {
 
 // A lone statement is atomic by itself, and needs no `Transacao`.
 
-namespace {
-
-const QString itensNumerados =
-    " FROM SEL_PROJETO_ITEM WHERE cod_projeto = ? AND ind_tipo = ? AND nroquarto > 0";
-
-} // namespace
-
-void fDeletaSel_Projeto_Item(int cod_projeto, TipoSimulacao simulacao)
+void fDeletaResultados(const Item& base)
 {
-    Comando("DELETE" + itensNumerados).executa({cod_projeto, simulacao});
-}
-
-void fDeletaSel_Projeto_Item_Tipo(int cod_projeto, TipoSimulacao simulacao)
-{
-    Comando("DELETE FROM SEL_PROJETO_ITEM_TIPO WHERE cod_item IN (SELECT cod_item" + itensNumerados + ")")
-        .executa({cod_projeto, simulacao});
+    apagaItens("cod_projeto = ? AND ind_tipo = ? AND nroquarto > 0", {base.projeto, base.simulacao});
 }
 
 void fDeletaSel_Projeto_Item_porITEM(int cod_item)
 {
-    Transacao transacao;
-    Comando("DELETE FROM SEL_PROJETO_ITEM_TIPO WHERE cod_item = ?").executa({cod_item});
-    Comando("DELETE FROM SEL_PROJETO_ITEM WHERE cod_item = ?").executa({cod_item});
-    transacao.confirma();
+    apagaItens("cod_item = ?", {cod_item});
 }
 
 void fInsereSel_Projeto_Item(int cod_item, const Item& base, int capacidade, int nroquarto,
@@ -74,11 +57,6 @@ void fInsereDados_Data_Sheet(int cod_projeto, const Bloco& bloco, const Ponto& p
     const auto& [onde, obtido] = ponto;
     Comando(sql).executa({cod_projeto, bloco.capacidade, bloco.velocidade, onde.at, onde.av, onde.as,
                           obtido.CT, obtido.CS, obtido.PC, obtido.VZ, fluxoInformado});
-}
-
-void fDeletaProjeto(int cod_projeto)
-{
-    cldbSEL_PROJETO.Delete(cod_projeto);
 }
 
 } // namespace motor

@@ -7,9 +7,8 @@
 
 namespace motor {
 
-// Of a project's rooms or results: the base item stays.
-void fDeletaSel_Projeto_Item(int cod_projeto, TipoSimulacao simulacao);
-void fDeletaSel_Projeto_Item_Tipo(int cod_projeto, TipoSimulacao simulacao);
+/// The items of the base item's project and simulation, but the base item itself.
+void fDeletaResultados(const Item& base);
 
 /// The item with its condition rows.
 void fDeletaSel_Projeto_Item_porITEM(int cod_item);
@@ -25,8 +24,5 @@ void fUpDateSel_Projeto_Item(int cod_item, int capacidade);
 void fUpDateSel_Projeto_Item_Tipo(int cod_item, Tipo tipo, const Desempenho& desempenho, double av);
 
 void fInsereDados_Data_Sheet(int cod_projeto, const Bloco& bloco, const Ponto& ponto, float fluxoInformado);
-
-/// The project with all that belongs to it.
-void fDeletaProjeto(int cod_projeto);
 
 } // namespace motor

@@ -42,15 +42,6 @@ void criaQuarto(int cod_projeto, int numero)
                {item});
 }
 
-void removeQuartosAcimaDe(int cod_projeto, int numero)
-{
-    for (const QString tabela : {"SEL_PROJETO_ITEM_TIPO", "SEL_PROJETO_ITEM_OPCIONAL", "SEL_PROJETO_ITEM"}) {
-        ExecuteSQL("DELETE FROM " + tabela + R"( WHERE cod_item IN (
-            SELECT cod_item FROM SEL_PROJETO_ITEM WHERE cod_projeto = ? AND ind_tipo = ? AND nroquarto > ?))",
-                   {cod_projeto, TipoSimulacao::Selecionamento, numero});
-    }
-}
-
 void sCriaRegistros(int cod_projeto, TipoSimulacao tipo, int nroQuartos)
 {
     if (tipo == TipoSimulacao::DataSheet)
@@ -65,7 +56,8 @@ void sCriaRegistros(int cod_projeto, TipoSimulacao tipo, int nroQuartos)
     if (tipo != TipoSimulacao::Selecionamento)
         return;
 
-    removeQuartosAcimaDe(cod_projeto, nroQuartos);
+    apagaItens("cod_projeto = ? AND ind_tipo = ? AND nroquarto > ?",
+               {cod_projeto, TipoSimulacao::Selecionamento, nroQuartos});
     for (int numero = 1; numero <= nroQuartos; ++numero) {
         if (!existentes.contains(numero))
             criaQuarto(cod_projeto, numero);
