@@ -4,9 +4,25 @@
 
 namespace {
 
-// The rows of numbers are those of `camposDeEntrada`; the lists follow them.
-constexpr int linhasDeNumeros = std::size(camposDeEntrada);
-enum { LinhaDaVelocidade = linhasDeNumeros, LinhaDaPressao, LinhaDaFrequencia };
+// The rows of numbers are those of `camposDeEntrada`, and the lists follow them. Each row is found by
+// the name of its boxes.
+constexpr char caixaDaVelocidade[] = "cbovelocidade1";
+constexpr char caixaDaPressao[] = "cboPerda_carga1";
+constexpr char caixaDaFrequencia[] = "cboFrequencia";
+
+/// Where a room's values stand in its column.
+struct Linhas {
+    explicit Linhas(const ModeloDeUnidades& modelo)
+        : velocidade(modelo.indiceDe(caixaDaVelocidade)), pressao(modelo.indiceDe(caixaDaPressao)),
+          frequencia(modelo.indiceDe(caixaDaFrequencia))
+    {
+        for (const CampoDeEntrada& campo : camposDeEntrada)
+            campos.push_back(modelo.indiceDe(campo.caixaDoQuarto));
+    }
+
+    std::vector<int> campos; ///< In the order of `camposDeEntrada`.
+    int velocidade, pressao, frequencia;
+};
 
 std::vector<LinhaDaGrade> linhasDe(const Projeto& projeto)
 {
@@ -35,9 +51,9 @@ std::vector<LinhaDaGrade> linhasDe(const Projeto& projeto)
                           .celula = Celula::Lista,
                           .oculta = !visivel});
     };
-    lista("cbovelocidade1", "Vel Ventilador:", "", true);
-    lista("cboPerda_carga1", "Pressão Estática :", "mm ca", heavy);
-    lista("cboFrequencia", "Freqüência :", "Hz", heavy);
+    lista(caixaDaVelocidade, "Vel Ventilador:", "", true);
+    lista(caixaDaPressao, "Pressão Estática :", "mm ca", heavy);
+    lista(caixaDaFrequencia, "Freqüência :", "Hz", heavy);
     return linhas;
 }
 
@@ -49,15 +65,16 @@ std::unique_ptr<ModeloDeUnidades> sMontaColunas(const Projeto& projeto,
     const Opcoes frequencias = opcoesDeFrequencia();
 
     auto modelo = std::make_unique<ModeloDeUnidades>(linhasDe(projeto), int(quartos.size()));
+    const Linhas linhas(*modelo);
     for (int quarto = 0; quarto < modelo->columnCount(); ++quarto) {
         const Entradas& entradas = quartos[quarto].entradas;
-        for (int linha = 0; const CampoDeEntrada& campo : camposDeEntrada)
-            modelo->defineNumero(linha++, quarto, entradas.de(campo.tipo).*campo.valor);
-        modelo->defineOpcoes(LinhaDaVelocidade, quarto, velocidades, entradas.velocidade,
+        for (size_t i = 0; const CampoDeEntrada& campo : camposDeEntrada)
+            modelo->defineNumero(linhas.campos[i++], quarto, entradas.de(campo.tipo).*campo.valor);
+        modelo->defineOpcoes(linhas.velocidade, quarto, velocidades, entradas.velocidade,
                              primeiraChave(velocidades));
-        modelo->defineOpcoes(LinhaDaPressao, quarto, pressoes, entradas.perdaDeCarga,
+        modelo->defineOpcoes(linhas.pressao, quarto, pressoes, entradas.perdaDeCarga,
                              primeiraChave(pressoes));
-        modelo->defineOpcoes(LinhaDaFrequencia, quarto, frequencias, entradas.frequencia, std::nullopt);
+        modelo->defineOpcoes(linhas.frequencia, quarto, frequencias, entradas.frequencia, std::nullopt);
     }
     return modelo;
 }
@@ -99,13 +116,14 @@ void selSelecionamento::celulaDeixada(int linha, int quarto)
 void selSelecionamento::leColunas()
 {
     const ModeloDeUnidades& modelo = *mGrade->modelo();
+    const Linhas linhas(modelo);
     for (int quarto = 0; quarto < modelo.columnCount(); ++quarto) {
         Entradas& entradas = mQuartos[quarto].entradas;
-        for (int linha = 0; const CampoDeEntrada& campo : camposDeEntrada)
-            entradas.de(campo.tipo).*campo.valor = modelo.numero(linha++, quarto);
-        entradas.velocidade = modelo.numero(LinhaDaVelocidade, quarto);
-        entradas.perdaDeCarga = modelo.numero(LinhaDaPressao, quarto);
-        entradas.frequencia = modelo.numero(LinhaDaFrequencia, quarto);
+        for (size_t i = 0; const CampoDeEntrada& campo : camposDeEntrada)
+            entradas.de(campo.tipo).*campo.valor = modelo.numero(linhas.campos[i++], quarto);
+        entradas.velocidade = modelo.numero(linhas.velocidade, quarto);
+        entradas.perdaDeCarga = modelo.numero(linhas.pressao, quarto);
+        entradas.frequencia = modelo.numero(linhas.frequencia, quarto);
     }
 }
 
