@@ -9,10 +9,6 @@ namespace {
 constexpr int maximoDeLinhas = 32'767;
 constexpr int maximoDeCombinacoes = 250'000;
 
-constexpr char tbsInvertido[] = "O intervalo do TBS não existe!";
-constexpr char tAguaInvertida[] = "O intervalo da T Água não existe!";
-constexpr char deltaInvertido[] = "O intervalo do Delta T Água não existe!";
-constexpr char fluxoInvertido[] = "O intervalo do Fluxo d'água não existe!";
 constexpr char stepZero[] = "O Step é arredondado para graus inteiros e não pode ser zero!";
 
 bool completo(const Intervalo& intervalo)
@@ -31,11 +27,25 @@ bool invertido(const Intervalo& intervalo)
     return intervalo.fim && (!intervalo.inicio || intervalo.inicio > intervalo.fim);
 }
 
-std::optional<Falha> falhaDePreenchimento(const EntradasDaFolha& entradas)
+/// A row of the table below: a backwards range names itself.
+struct VerificacaoDaFolha : Verificacao {
+    QualIntervalo invertido = nullptr;
+};
+
+std::optional<FalhaDaFolha> primeiraFalhaDaFolha(std::initializer_list<VerificacaoDaFolha> verificacoes)
+{
+    for (const VerificacaoDaFolha& verificacao : verificacoes) {
+        if (verificacao.falha)
+            return FalhaDaFolha{{verificacao.mensagem, verificacao.campo}, verificacao.invertido};
+    }
+    return {};
+}
+
+std::optional<FalhaDaFolha> falhaDePreenchimento(const EntradasDaFolha& entradas)
 {
     const auto& [capacidadeIni, capacidadeFim, velocidadeIni, velocidadeFim, tbu, tbs, tAgua, delta, fluxo] =
         entradas.intervalos;
-    return primeiraFalha({
+    return primeiraFalhaDaFolha({
         {!capacidadeIni || !capacidadeFim, "Por favor, selecione um valor para a capacidade!",
          "cboCapacidadeIni"},
         {!velocidadeIni || !velocidadeFim, "Por favor, selecione um valor para velocidade!",
@@ -43,16 +53,16 @@ std::optional<Falha> falhaDePreenchimento(const EntradasDaFolha& entradas)
         {entradas.ordemIni > entradas.ordemFim, "O intervalo de capacidade não existe!", "cboCapacidadeIni"},
         {velocidadeIni > velocidadeFim, "O intervalo de velocidade não existe!", "cboVelocidadeIni"},
         {!completo(tbs), "Por favor, digite o intervalo do TBS!", "txtTBSIni"},
-        {invertido(tbs), tbsInvertido, "txtTBSIni"},
+        {{invertido(tbs), "O intervalo do TBS não existe!", "txtTBSIni"}, &Intervalos::tbs},
         {!tbs.step, "Por favor, digite um valor o Step do TBS!", "txtTBSStep"},
         {!tbu || !entradas.tbuFim, "Por favor, digite um valor para TBU!", "txtTBUIni"},
         {!completo(tAgua), "Por favor, digite o intervalo da T Água!", "txtTAguaIni"},
-        {invertido(tAgua), tAguaInvertida, "txtTAguaIni"},
+        {{invertido(tAgua), "O intervalo da T Água não existe!", "txtTAguaIni"}, &Intervalos::tAgua},
         {!tAgua.step, "Por favor, digite um valor o Step do T Água!", "txtTAguaStep"},
         {!completo(delta) && !comecado(fluxo),
          "Por favor, ou digite o intervalo do Delta T Água ou do Fluxo d'água!", "txtDeltaIni"},
-        {invertido(delta), deltaInvertido, "txtDeltaIni"},
-        {invertido(fluxo), fluxoInvertido, "txtFluxoIni"},
+        {{invertido(delta), "O intervalo do Delta T Água não existe!", "txtDeltaIni"}, &Intervalos::delta},
+        {{invertido(fluxo), "O intervalo do Fluxo d'água não existe!", "txtFluxoIni"}, &Intervalos::fluxo},
         {comecado(delta) && !delta.step, "Por favor, digite um valor o Step do Delta T Água!",
          "txtDeltaStep"},
         {comecado(fluxo) && !fluxo.step, "Por favor, digite um valor o Step do Fluxo d'água!",
@@ -90,21 +100,11 @@ std::optional<Falha> falhaDasSeries(const Intervalos& intervalos, int blocos)
 
 } // namespace
 
-std::optional<Falha> fValidaCampos(const EntradasDaFolha& entradas)
+std::optional<FalhaDaFolha> fValidaCampos(const EntradasDaFolha& entradas)
 {
-    const std::optional<Falha> falha = falhaDePreenchimento(entradas);
-    return falha ? falha : falhaDasSeries(entradas.intervalos, entradas.blocos);
-}
-
-QualIntervalo intervaloInvertido(const Falha& falha)
-{
-    constexpr std::pair<const char*, QualIntervalo> invertidos[] = {{tbsInvertido, &Intervalos::tbs},
-                                                                    {tAguaInvertida, &Intervalos::tAgua},
-                                                                    {deltaInvertido, &Intervalos::delta},
-                                                                    {fluxoInvertido, &Intervalos::fluxo}};
-    for (const auto& [mensagem, qual] : invertidos) {
-        if (falha.mensagem == mensagem)
-            return qual;
-    }
-    return nullptr;
+    if (const auto falha = falhaDePreenchimento(entradas))
+        return falha;
+    if (const auto falha = falhaDasSeries(entradas.intervalos, entradas.blocos))
+        return FalhaDaFolha{*falha};
+    return {};
 }

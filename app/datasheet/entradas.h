@@ -11,7 +11,9 @@ struct EntradasDaFolha {
     int blocos = 0;                 ///< The sizes in their range times the fan speeds in theirs.
 };
 
-std::optional<Falha> fValidaCampos(const EntradasDaFolha& entradas);
+/// Why the ranges are refused. A range that runs backwards is named, since it loses its start and end.
+struct FalhaDaFolha : Falha {
+    QualIntervalo invertido = nullptr;
+};
 
-/// The range that this failure refuses for running backwards; null for any other failure.
-QualIntervalo intervaloInvertido(const Falha& falha);
+std::optional<FalhaDaFolha> fValidaCampos(const EntradasDaFolha& entradas);

@@ -123,9 +123,9 @@ EntradasDaFolha selDataSheet::entradas() const
 void selDataSheet::proximo()
 {
     const EntradasDaFolha lidas = entradas();
-    if (const std::optional<Falha> falha = fValidaCampos(lidas); !aceita(falha)) {
+    if (const std::optional<FalhaDaFolha> falha = fValidaCampos(lidas); !aceita(falha)) {
         for (const auto& [qual, caixas] : mIntervalos) {
-            if (qual == intervaloInvertido(*falha))
+            if (qual == falha->invertido)
                 caixas.mostra({.step = caixas.step->Value()});
         }
         return;

@@ -6,12 +6,12 @@ namespace {
 
 constexpr auto vazio = std::nullopt;
 
-QString comoTexto(const std::optional<Falha>& falha)
+QString comoTexto(const std::optional<FalhaDaFolha>& falha)
 {
     if (!falha)
         return {};
     return QString("%1: %2%3")
-        .arg(falha->campo, falha->mensagem, intervaloInvertido(*falha) ? " (emptied)" : "");
+        .arg(falha->campo, falha->mensagem, falha->invertido ? " (emptied)" : "");
 }
 
 QString veredito(const Intervalos& intervalos, int blocos = 1)
