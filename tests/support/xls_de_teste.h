@@ -51,8 +51,34 @@ inline QByteArray celula(quint16 tipo, int linha, int coluna, const QByteArray& 
     return registro(tipo, u16(linha - 1) + u16(coluna - 1) + u16(0) + valor);
 }
 
+/// A formula cell, "=C" and its own row, with the result that its writer saved. A program that calculates
+/// saves a number, a text, a logical value or an error; one that does not saves the number 0, the empty text
+/// or a text that it never writes.
+struct Formula {
+    /// The first four are what the result says of itself when it is no number.
+    enum Resultado : quint8 { Texto, Logico, Erro, TextoVazio, Numero, SemTexto };
+    Resultado resultado = Numero;
+    double numero = 0; ///< Also 1 for true, and an error's code.
+    QString texto;
+};
+
+inline QByteArray formula(int linha, int coluna, const Formula& formula)
+{
+    const bool semNumero = formula.resultado != Formula::Numero;
+    const auto especie = quint16(formula.resultado == Formula::SemTexto ? Formula::Texto : formula.resultado);
+    const QByteArray resultado =
+        semNumero ? u16(especie) + u32(quint32(formula.numero)) + u16(0xFFFF) : real(formula.numero);
+    const QByteArray expressao = '\x44' + u16(linha - 1) + u16(0xC000 | 2); // A relative reference.
+    const quint16 calculaSempre = 1; // What a writer that leaves no result asks of the reader.
+    QByteArray registros = celula(
+        0x0006, linha, coluna, resultado + u16(calculaSempre) + u32(0) + u16(expressao.size()) + expressao);
+    if (formula.resultado == Formula::Texto)
+        registros += registro(0x0207, texto(formula.texto));
+    return registros;
+}
+
 /// An empty text leaves the cell out.
-using Tabela = QList<QList<std::variant<QString, double, int>>>;
+using Tabela = QList<QList<std::variant<QString, double, int, Formula>>>;
 
 inline QByteArray celulas(const Tabela& tabela)
 {
@@ -65,6 +91,8 @@ inline QByteArray celulas(const Tabela& tabela)
                 registros += celula(0x0203, linha, coluna, real(*inteiro));
             else if (const auto* numero = std::get_if<double>(&valor))
                 registros += celula(0x0203, linha, coluna, real(*numero));
+            else if (const auto* calculo = std::get_if<Formula>(&valor))
+                registros += formula(linha, coluna, *calculo);
             else if (const auto& rotulo = std::get<QString>(valor); !rotulo.isEmpty())
                 registros += celula(0x0204, linha, coluna, texto(rotulo));
         }

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-using xls::celula, xls::pasta, xls::real, xls::registro, xls::u16, xls::u32;
+using xls::celula, xls::Formula, xls::pasta, xls::real, xls::registro, xls::u16, xls::u32;
 
 namespace {
 
@@ -32,16 +32,6 @@ QString recusaDe(const std::function<void()>& leitura)
     } catch (const Erro& erro) {
         return erro.descricao();
     }
-}
-
-QByteArray formula(int coluna, const QByteArray& resultado)
-{
-    return celula(0x0006, 1, coluna, resultado + QByteArray(8, '\0'));
-}
-
-QByteArray semNumero(int especie, int valor = 0)
-{
-    return u16(especie) + u32(valor) + u16(0xFFFF);
 }
 
 void comparaPrimeiraLinha(const QByteArray& registros, const QList<CelulaDaPlanilha>& esperadas)
@@ -159,9 +149,10 @@ private slots:
         const QByteArray definicaoPartilhada = registro(0x04BC, QByteArray(10, '\0'));
         const QByteArray textoEmDuasPartes =
             registro(0x0207, u16(3) + '\0' + "7,") + registro(0x003C, u16('5' << 8));
-        const QByteArray registros = formula(1, real(-0.25)) + formula(2, semNumero(1, 1)) +
-                                     formula(3, semNumero(2, 7)) + formula(4, semNumero(3)) +
-                                     formula(5, semNumero(0)) + definicaoPartilhada + textoEmDuasPartes;
+        const QByteArray registros =
+            xls::celulas({{Formula{.numero = -0.25}, Formula{Formula::Logico, 1}, Formula{Formula::Erro, 7},
+                           Formula{Formula::TextoVazio}}}) +
+            xls::formula(1, 5, {Formula::SemTexto}) + definicaoPartilhada + textoEmDuasPartes;
         comparaPrimeiraLinha(pasta({{registros}}), {-0.25, true, ErroDeFormula{}, QString(), QString("7,5")});
     }
 
@@ -226,7 +217,7 @@ private slots:
             {"a short run", com(celula(0x00BD, 1, 1, u32(2) + u16(1))), Motivo::Danificada},
             {"unknown string", com(celula(0x00FD, 1, 1, u32(0))), Motivo::Danificada},
             {"endless strings", com(a1, registro(0x00FC, u32(~0u) + u32(~0u))), Motivo::Danificada},
-            {"lost result", com(formula(2, semNumero(0)) + a1), Motivo::Danificada},
+            {"lost result", com(xls::formula(1, 2, {Formula::SemTexto}) + a1), Motivo::Danificada},
         };
         for (const auto& [caso, conteudo, motivo] : casos)
             QVERIFY2(recusaDe([&] { abre(conteudo); }) == erroDe(motivo).descricao(), caso);
