@@ -75,6 +75,13 @@ public:
 
     qsizetype resta() const { return mCampos.size(); }
 
+    /// The type of the next record, which is left to be read.
+    Registro seguinte() const
+    {
+        QByteArrayView adiante = mAdiante;
+        return Registro(tira<quint16>(adiante));
+    }
+
     template <typename Inteiro>
     Inteiro le()
     {
@@ -173,13 +180,16 @@ double numeroCompacto(quint32 bits)
     return bits & 1 ? numero / 100 : numero;
 }
 
-QString textoDaFormula(Leitor& leitor)
+/// The text in the STRING record after a formula; none when its writer did not save one.
+std::optional<QString> textoDaFormula(Leitor& leitor)
 {
-    Registro registro = leitor.proximo();
     // A formula that fills a range has its definition before its result.
-    if (registro == Registro::ShrFmla || registro == Registro::Array || registro == Registro::Table)
-        registro = leitor.proximo();
-    exige(registro == Registro::String);
+    if (const Registro definicao = leitor.seguinte();
+        definicao == Registro::ShrFmla || definicao == Registro::Array || definicao == Registro::Table)
+        leitor.proximo();
+    if (leitor.seguinte() != Registro::String)
+        return std::nullopt;
+    leitor.proximo();
     return leitor.texto();
 }
 
@@ -193,13 +203,15 @@ CelulaDaPlanilha resultadoDaFormula(Leitor& leitor)
         return std::bit_cast<double>(bits);
     switch (bits & 0xFF) {
     case Texto:
-        return textoDaFormula(leitor);
+        if (const auto texto = textoDaFormula(leitor); texto && !texto->isEmpty())
+            return *texto;
+        return FormulaSemResultado{};
     case Logico:
         return (bits >> 16 & 0xFF) != 0;
     case Falha:
         return ErroDeFormula{};
     case TextoVazio:
-        return QString();
+        return FormulaSemResultado{};
     default:
         throw erroDe(Motivo::Danificada);
     }

@@ -26,8 +26,15 @@ struct FormulaZerada {
     bool operator==(const FormulaZerada&) const = default;
 };
 
+/// A formula saved with no result, or with the empty text: programs that do not calculate leave all their
+/// formulas so. It is no empty cell, which would end a row of points there.
+struct FormulaSemResultado {
+    bool operator==(const FormulaSemResultado&) const = default;
+};
+
 /// The value of a cell; of a formula, the result saved with it. An empty cell is the empty text.
-using CelulaDaPlanilha = std::variant<QString, double, bool, ErroDeFormula, FormulaZerada>;
+using CelulaDaPlanilha =
+    std::variant<QString, double, bool, ErroDeFormula, FormulaZerada, FormulaSemResultado>;
 
 /// The cells of the first worksheet of an Excel 97-2003 workbook: all of them, or an Erro that says why not.
 class Planilha {

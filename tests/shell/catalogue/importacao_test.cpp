@@ -15,6 +15,15 @@ const QStringList sucesso{"Dados importados com sucesso."};
 const QStringList escolhas{"Amostra A - Dutado", "24000 BTU/h", "3 Filas", "Média"};
 const QString doTamanho = "cod_capacidade = 4 AND cod_fila = 3 AND cod_velocidade = 2";
 
+/// Two blocks of three cooling points.
+const xls::Tabela seisPontos = {
+    {"", "", "", "", 24, 26, 28},     {"", "", "", "", 17, 19, 21},
+    {7, 5, "", "", 3500, 3700, 3900}, {"", "", "", "", 2400, 2600, 2800},
+    {"", "", "", "", 16, 18, 20},     {"", "", "", "", 0.17, 0.18, 0.19},
+    {9, 5, "", "", 3000, 3200, 3400}, {"", "", "", "", 2100, 2300, 2500},
+    {"", "", "", "", 12, 14, 15},     {"", "", "", "", 0.14, 0.15, 0.16},
+};
+
 QString amostra(const QString& nome)
 {
     return QFINDTESTDATA("planilhas/" + nome);
@@ -128,6 +137,69 @@ private slots:
             QCOMPARE(pontos(doTamanho), antes);
             QCOMPARE(textos(programa), escolhas + QStringList({"Refrigeração", arquivo}));
             QVERIFY(!haTransacaoAberta() && !QApplication::overrideCursor());
+        }
+    }
+
+    // Programs that write workbooks without calculating them leave formulas with no number as their result.
+    void aFormulaSavedWithoutANumberIsRefusedByName()
+    {
+        using xls::Formula;
+        const struct {
+            const char* nome;
+            int linha, coluna;
+        } lugares[] = {
+            {"E7", 7, 5}, // The capacity that decides whether the sheet goes on,
+            {"G7", 7, 7}, // and whether the row does.
+            {"A7", 7, 1}, {"B7", 7, 2}, {"G1", 1, 7}, {"G2", 2, 7},
+        };
+        const QString semResultado =
+            "contém uma fórmula salva sem resultado. Calcule e salve a planilha de novo, "
+            "ou digite o valor no lugar da fórmula";
+        const struct {
+            const char* caso;
+            Formula formula;
+            QString defeito; ///< Empty when the formula is read as the number 7.25.
+        } casos[] = {
+            {"saved number", {.numero = 7.25}, {}},
+            {"saved text of a number", {Formula::Texto, 0, "7,25"}, {}},
+            {"never calculated",
+             {.numero = 0},
+             "contém uma fórmula salva com resultado 0. Digite o valor no lugar da fórmula"},
+            {"no saved result", {Formula::SemTexto}, semResultado},
+            {"empty text marked", {Formula::TextoVazio}, semResultado},
+            {"empty text saved", {Formula::Texto}, semResultado},
+            {"text", {Formula::Texto, 0, "sem dados"}, "não contém um número"},
+            {"logical value", {Formula::Logico, 1}, "não contém um número"},
+            {"error", {Formula::Erro, 7}, "contém um erro de fórmula"},
+        };
+
+        Programa programa;
+        const QString arquivo = programa.banco.pasta() + "/exportada.xls";
+        const QString doBloco = "cod_tipo = 1 AND " + doTamanho;
+        for (const auto& lugar : lugares) {
+            const auto importaCom = [&](const xls::Tabela::value_type::value_type& valor) {
+                xls::Tabela tabela = seisPontos;
+                tabela[lugar.linha - 1][lugar.coluna - 1] = valor;
+                gravaArquivo(arquivo, xls::arquivo(tabela));
+                importa(programa, "Refrigeração", arquivo);
+            };
+            importaCom(7.25);
+            QCOMPARE(programa.mensagens(), sucesso);
+            const QString comONumero = pontos(doBloco);
+            QCOMPARE(comONumero.count("; ") + 1, 6);
+
+            for (const auto& [caso, formula, defeito] : casos) {
+                const QByteArray onde = QString("%1 in %2").arg(caso, lugar.nome).toUtf8();
+                importaCom(formula);
+                if (defeito.isEmpty()) {
+                    QVERIFY2(programa.mensagens() == sucesso, onde);
+                } else {
+                    QCOMPARE(programa.erros(),
+                             {QString("Ocorreu um erro.\n\nA célula %1 %2.").arg(lugar.nome, defeito)});
+                    QVERIFY2(programa.mensagens().isEmpty(), onde);
+                }
+                QVERIFY2(pontos(doBloco) == comONumero, onde);
+            }
         }
     }
 

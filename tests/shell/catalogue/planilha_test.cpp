@@ -150,10 +150,16 @@ private slots:
         const QByteArray textoEmDuasPartes =
             registro(0x0207, u16(3) + '\0' + "7,") + registro(0x003C, u16('5' << 8));
         const QByteArray registros =
-            xls::celulas({{Formula{.numero = -0.25}, Formula{Formula::Logico, 1}, Formula{Formula::Erro, 7},
-                           Formula{Formula::TextoVazio}}}) +
-            xls::formula(1, 5, {Formula::SemTexto}) + definicaoPartilhada + textoEmDuasPartes;
-        comparaPrimeiraLinha(pasta({{registros}}), {-0.25, true, ErroDeFormula{}, QString(), QString("7,5")});
+            xls::celulas(
+                {{Formula{.numero = -0.25}, Formula{Formula::Logico, 1}, Formula{Formula::Erro, 7},
+                  Formula{.numero = 0}, Formula{Formula::Texto, 0, "quente"}, Formula{Formula::TextoVazio},
+                  Formula{Formula::Texto}, Formula{Formula::SemTexto}}}) +
+            xls::formula(1, 9, {Formula::SemTexto}) + definicaoPartilhada + textoEmDuasPartes +
+            xls::formula(1, 10, {Formula::SemTexto}) + definicaoPartilhada;
+        comparaPrimeiraLinha(pasta({{registros}}),
+                             {-0.25, true, ErroDeFormula{}, FormulaZerada{}, QString("quente"),
+                              FormulaSemResultado{}, FormulaSemResultado{}, FormulaSemResultado{},
+                              QString("7,5"), FormulaSemResultado{}});
     }
 
     void joinsSharedStringsWhereverTheyAreCut()
@@ -217,7 +223,6 @@ private slots:
             {"a short run", com(celula(0x00BD, 1, 1, u32(2) + u16(1))), Motivo::Danificada},
             {"unknown string", com(celula(0x00FD, 1, 1, u32(0))), Motivo::Danificada},
             {"endless strings", com(a1, registro(0x00FC, u32(~0u) + u32(~0u))), Motivo::Danificada},
-            {"lost result", com(xls::formula(1, 2, {Formula::SemTexto}) + a1), Motivo::Danificada},
         };
         for (const auto& [caso, conteudo, motivo] : casos)
             QVERIFY2(recusaDe([&] { abre(conteudo); }) == erroDe(motivo).descricao(), caso);
