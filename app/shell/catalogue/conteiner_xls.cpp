@@ -1,6 +1,7 @@
 #include "app/shell/catalogue/conteiner_xls.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QScopeGuard>
 #include <QtEndian>
 
@@ -18,10 +19,46 @@ namespace {
 constexpr qint64 tamanhoMaximo = 32 << 20;
 constexpr QByteArrayView assinatura = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
+/// What the reader calls of libgsf and the libraries under it. They are loaded at the first import,
+/// not at every start-up, to which they would add a tenth.
+struct Gsf {
+    decltype(&g_log_set_default_handler) logSetDefaultHandler;
+    decltype(&g_object_unref) objectUnref;
+    decltype(&gsf_input_memory_new) inputMemoryNew;
+    decltype(&gsf_infile_msole_new) infileMsoleNew;
+    decltype(&gsf_infile_child_by_name) infileChildByName;
+    decltype(&gsf_input_size) inputSize;
+    decltype(&gsf_input_read) inputRead;
+};
+
+const Gsf& gsf()
+{
+    static const Gsf funcoes = [] {
+        QLibrary biblioteca(GSF_BIBLIOTECA);
+        if (!biblioteca.load())
+            throw Erro("Não foi possível carregar a biblioteca de planilhas: " + biblioteca.errorString());
+        const auto resolve = [&]<typename Funcao>(Funcao& funcao, const char* nome) {
+            funcao = reinterpret_cast<Funcao>(biblioteca.resolve(nome));
+            if (!funcao)
+                throw Erro(QString("A biblioteca de planilhas não tem %1.").arg(nome));
+        };
+        Gsf lidas;
+        resolve(lidas.logSetDefaultHandler, "g_log_set_default_handler");
+        resolve(lidas.objectUnref, "g_object_unref");
+        resolve(lidas.inputMemoryNew, "gsf_input_memory_new");
+        resolve(lidas.infileMsoleNew, "gsf_infile_msole_new");
+        resolve(lidas.infileChildByName, "gsf_infile_child_by_name");
+        resolve(lidas.inputSize, "gsf_input_size");
+        resolve(lidas.inputRead, "gsf_input_read");
+        return lidas;
+    }();
+    return funcoes;
+}
+
 template <typename Objeto>
 auto comDono(Objeto* objeto)
 {
-    return std::unique_ptr<Objeto, void (*)(void*)>(objeto, g_object_unref);
+    return std::unique_ptr<Objeto, void (*)(void*)>(objeto, gsf().objectUnref);
 }
 
 QByteArray conteudoDe(const QString& caminho)
@@ -123,17 +160,18 @@ QByteArray registrosDoXls(const QString& caminho)
         throw erroDe(Motivo::Danificada);
 
     // libgsf also logs the damage it meets, under several domains; the Erro says all that a user needs.
+    const Gsf& biblioteca = gsf();
     const GLogFunc anterior =
-        g_log_set_default_handler([](const char*, GLogLevelFlags, const char*, void*) {}, nullptr);
-    const auto restaura = qScopeGuard([&] { g_log_set_default_handler(anterior, nullptr); });
+        biblioteca.logSetDefaultHandler([](const char*, GLogLevelFlags, const char*, void*) {}, nullptr);
+    const auto restaura = qScopeGuard([&] { biblioteca.logSetDefaultHandler(anterior, nullptr); });
 
     const auto memoria = comDono(
-        gsf_input_memory_new(reinterpret_cast<const guint8*>(conteudo.data()), conteudo.size(), false));
-    const auto conteiner = comDono(gsf_infile_msole_new(memoria.get(), nullptr));
+        biblioteca.inputMemoryNew(reinterpret_cast<const guint8*>(conteudo.data()), conteudo.size(), false));
+    const auto conteiner = comDono(biblioteca.infileMsoleNew(memoria.get(), nullptr));
     if (!conteiner)
         throw erroDe(Motivo::Danificada);
     const auto abre = [&](const char* nome) {
-        return comDono(gsf_infile_child_by_name(conteiner.get(), nome));
+        return comDono(biblioteca.infileChildByName(conteiner.get(), nome));
     };
 
     const auto fluxo = abre("Workbook");
@@ -142,11 +180,11 @@ QByteArray registrosDoXls(const QString& caminho)
                      : abre("EncryptedPackage") ? Motivo::Protegida
                                                 : Motivo::OutroFormato);
     }
-    const gsf_off_t tamanho = gsf_input_size(fluxo.get());
+    const gsf_off_t tamanho = biblioteca.inputSize(fluxo.get());
     if (tamanho <= 0 || tamanho > conteudo.size())
         throw erroDe(Motivo::Danificada);
     QByteArray registros(tamanho, '\0');
-    if (!gsf_input_read(fluxo.get(), tamanho, reinterpret_cast<guint8*>(registros.data())))
+    if (!biblioteca.inputRead(fluxo.get(), tamanho, reinterpret_cast<guint8*>(registros.data())))
         throw erroDe(Motivo::Danificada);
     return registros;
 }
