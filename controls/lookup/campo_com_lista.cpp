@@ -40,7 +40,9 @@ CampoComLista::CampoComLista(QWidget* pai) : QComboBox(pai)
 
     // Through this signal a combo box that loses the focus picks the entry that equals its text.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& texto) {
+        if (texto.contains(QChar::Null))
+            tiraNulos();
         largaEntrada();
         emit editado();
     });
@@ -247,6 +249,17 @@ void CampoComLista::largaEntrada()
     setCurrentIndex(nenhuma);
     setEditText(texto);
     lineEdit()->setCursorPosition(cursor);
+}
+
+/// A null character cannot be seen, and would end the search where it stands. Keys never bring one;
+/// pasting, dropping and input methods all pass here.
+void CampoComLista::tiraNulos()
+{
+    QLineEdit* campo = lineEdit();
+    const int cursor = campo->cursorPosition();
+    const auto antesDoCursor = campo->text().first(cursor).count(QChar::Null);
+    campo->setText(campo->text().remove(QChar::Null));
+    campo->setCursorPosition(cursor - static_cast<int>(antesDoCursor));
 }
 
 /// Selected backwards, a long text shows its start, and typing still replaces it.

@@ -59,5 +59,6 @@ private:
     int realcada() const;
     void realca(int linha);
     void largaEntrada();
+    void tiraNulos();
     void mostraInicio();
 };

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
+
 namespace {
 
 QVariant aparado(const QVariant& valor)
@@ -30,32 +32,35 @@ Entrada entradaDe(const QSqlRecord& linha, int nroChaves)
 
 } // namespace
 
-QString instrucao(const Origem& origem, const QString& condicao)
+Sql instrucao(const Origem& origem, const Sql& condicao)
 {
-    QStringList condicoes{condicao, origem.filtro};
+    QStringList condicoes{condicao.texto, origem.filtro};
     condicoes.removeAll(QString());
     const QString onde = condicoes.isEmpty() ? QString() : " WHERE " + condicoes.join(" and ");
     const QString ordem = origem.ordem.trimmed().isEmpty() ? origem.descricao : origem.ordem;
-    return QString("SELECT %1, %2 FROM %3%4 Order By %5")
-        .arg(origem.chaves, origem.descricao, origem.tabela, onde, ordem);
+    return {QString("SELECT %1, %2 FROM %3%4 Order By %5")
+                .arg(origem.chaves, origem.descricao, origem.tabela, onde, ordem),
+            condicao.valores};
 }
 
-QString condicaoDeNumero(const Origem& origem, int numero)
+Sql condicaoDeNumero(const Origem& origem, double numero)
 {
-    return origem.codigo + " = " + QString::number(numero);
+    // A whole number goes as one, so that it also equals a key that a column holds as text.
+    const QVariant valor = std::trunc(numero) == numero ? QVariant(static_cast<qlonglong>(numero)) : numero;
+    return {origem.codigo + " = ?", {valor}};
 }
 
-QString condicaoDeTexto(const Origem& origem, const QString& texto, const ModoDeBusca& modo)
+Sql condicaoDeTexto(const Origem& origem, const QString& texto, const ModoDeBusca& modo)
 {
     QString padrao = (modo.emQualquerPosicao ? modo.curinga + texto : texto) + modo.curinga;
     // SQLite knows only the percent sign: left as an asterisk, the wildcard would find nothing.
-    padrao.replace(modo.curinga, u'%').replace("'", "''");
-    const QString like = " Like '" + padrao + "'";
-    return modo.tambemNaChave ? "(" + origem.descricao + like + " or " + origem.codigo + like + ")"
-                              : origem.descricao + like;
+    padrao.replace(modo.curinga, u'%');
+    if (modo.tambemNaChave)
+        return {"(" + origem.descricao + " Like ? or " + origem.codigo + " Like ?)", {padrao, padrao}};
+    return {origem.descricao + " Like ?", {padrao}};
 }
 
-void leEntradas(const QSqlDatabase& conexao, const QString& sql, int nroChaves,
+void leEntradas(const QSqlDatabase& conexao, const Sql& instrucao, int nroChaves,
                 const std::function<void(const Entrada&)>& recebe)
 {
     // Given no connection, a query would run on the application's default one.
@@ -64,9 +69,13 @@ void leEntradas(const QSqlDatabase& conexao, const QString& sql, int nroChaves,
 
     QSqlQuery consulta(conexao);
     consulta.setForwardOnly(true);
-    if (consulta.exec(sql)) {
-        while (consulta.next())
-            recebe(entradaDe(consulta.record(), nroChaves));
+    if (consulta.prepare(instrucao.texto)) {
+        for (const QVariant& valor : instrucao.valores)
+            consulta.addBindValue(valor);
+        if (consulta.exec()) {
+            while (consulta.next())
+                recebe(entradaDe(consulta.record(), nroChaves));
+        }
     }
     if (const QSqlError erro = consulta.lastError(); erro.isValid())
         throw Erro(erro.databaseText().isEmpty() ? erro.driverText() : erro.databaseText());

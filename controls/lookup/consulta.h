@@ -23,12 +23,19 @@ struct ModoDeBusca {
     QChar curinga;
 };
 
-/// The statement for the rows that meet both `condicao` and the origin's filter; either may be empty.
-QString instrucao(const Origem& origem, const QString& condicao = {});
+/// SQL and the values of its placeholders, in their order. What the user typed travels only as a value,
+/// so that no text can change a statement.
+struct Sql {
+    QString texto;
+    QVariantList valores;
+};
 
-QString condicaoDeNumero(const Origem& origem, int numero);
-QString condicaoDeTexto(const Origem& origem, const QString& texto, const ModoDeBusca& modo);
+/// The statement for the rows that meet both `condicao` and the origin's filter; either may be empty.
+Sql instrucao(const Origem& origem, const Sql& condicao = {});
+
+Sql condicaoDeNumero(const Origem& origem, double numero);
+Sql condicaoDeTexto(const Origem& origem, const QString& texto, const ModoDeBusca& modo);
 
 /// Hands over the rows one by one, so that those before a failure are kept. Throws `Erro`.
-void leEntradas(const QSqlDatabase& conexao, const QString& sql, int nroChaves,
+void leEntradas(const QSqlDatabase& conexao, const Sql& instrucao, int nroChaves,
                 const std::function<void(const Entrada&)>& recebe);

@@ -93,7 +93,7 @@ private:
     QVariant conexaoDB() const { return QVariant::fromValue(mConexao); }
     void setConexaoDB(const QVariant& conexao);
     Origem origem() const;
-    bool carrega(const QString& condicao = {});
+    bool carrega(const Sql& condicao = {});
     void acrescenta(const Entrada& entrada);
     void esvaziaLista();
     void pPesquisaDinamica(const QString& texto, std::optional<int> numero);

@@ -78,7 +78,7 @@ void Dorvik::Encontrar(const QVariant& filtro)
             seleciona(*linha, Foco::Fica);
     } else if (filtro.toString().isEmpty()) {
         avisa("Filtro não informado!");
-    } else if (carrega(filtro.toString())) {
+    } else if (carrega({filtro.toString()})) {
         ofereceResultado(Foco::Fica);
     }
 }
@@ -125,7 +125,7 @@ Origem Dorvik::origem() const
 }
 
 /// Rebuilds the list from the database; false when that failed, which the user has then been told.
-bool Dorvik::carrega(const QString& condicao)
+bool Dorvik::carrega(const Sql& condicao)
 {
     esvaziaLista();
     try {

@@ -321,6 +321,72 @@ private slots:
         QCOMPARE(tela.teclasRecebidas, 0);
     }
 
+    void searchesFindWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<Comportamento>("comportamento");
+        QTest::addColumn<QVariantMap>("propriedades");
+        QTest::addColumn<QString>("passos");
+        QTest::addColumn<QString>("eventos");
+        QTest::addColumn<QString>("foco");
+        QTest::addColumn<QString>("estado");
+
+        struct Caso {
+            const char* nome;
+            QString passos, eventos, foco, estado;
+            QVariantMap propriedades;
+        };
+        const QString nulo(QChar::Null);
+
+        const QList<Caso> emTodos{
+            {"pasted null", "+x" + nulo + "y", "", "field", "xy||"},
+        };
+        const QList<Caso> comListaCheia{
+            {"pasted null, searched", "+mé" + nulo + "dia Return", "", "list", "Média|5|5"},
+        };
+        const QList<Caso> noDinamico{
+            {"pasted null, searched", "+mé" + nulo + "dia Return", "Selecao", "after", "Média|5|5"},
+        };
+
+        const QList<std::pair<const char*, Comportamento>> comportamentos{
+            {"static", compEstatico}, {"add-item", compAddItem}, {"dynamic", compDinamico}};
+        for (const char* local : {"pt_BR", "en_US"}) {
+            const QChar marca = QLocale(local).decimalPoint().front();
+            for (const auto& [nome, comportamento] : comportamentos) {
+                for (const Caso& caso :
+                     emTodos + (comportamento == compDinamico ? noDinamico : comListaCheia)) {
+                    const QString estado = caso.estado.section(u'|', 0, 1).replace(u',', marca) + '|' +
+                                           caso.estado.section(u'|', 2);
+                    QTest::addRow("%s, %s: %s", local, nome, caso.nome)
+                        << local << comportamento << caso.propriedades
+                        << QString(caso.passos).replace(u',', marca) << caso.eventos << caso.foco << estado;
+                }
+            }
+        }
+    }
+
+    void searchesFindWhatWasTyped()
+    {
+        QFETCH(QString, local);
+        QFETCH(Comportamento, comportamento);
+        QFETCH(QVariantMap, propriedades);
+        QFETCH(QString, passos);
+        QLocale::setDefault(QLocale(local));
+
+        Tela tela(comportamento, propriedades);
+        QSqlQuery linhas(QSqlDatabase::database("lookup"));
+        QVERIFY(linhas.exec("SELECT cod, dsc FROM " + propriedades.value("cTabela", "velocidade").toString() +
+                            " Order By dsc"));
+        while (linhas.next())
+            tela.chama("AddItem", linhas.value(0).toString() + '\t' + linhas.value(1).toString());
+        tela.faz(passos);
+
+        QTEST(tela.eventos(), "eventos");
+        QTEST(tela.foco(), "foco");
+        QTEST(tela.estado(), "estado");
+        QCOMPARE(tela.teclasRecebidas, 0);
+    }
+
     void keysComeBackExactly_data()
     {
         QTest::addColumn<QString>("local");
