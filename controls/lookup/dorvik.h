@@ -96,7 +96,7 @@ private:
     bool carrega(const Sql& condicao = {});
     void acrescenta(const Entrada& entrada);
     void esvaziaLista();
-    void pPesquisaDinamica(const QString& texto, std::optional<int> numero);
+    void pPesquisaDinamica(const QString& texto, std::optional<double> numero);
     void ofereceResultado(Foco foco);
     void avisa(const QString& texto);
 
@@ -112,7 +112,7 @@ private:
     void aoDeixar();
     void pesquisa(const QString& texto);
     bool comecaOutraEntrada(const QString& texto, double numero) const;
-    void pesquisaNumero(double digitado, int inteiro);
+    void pesquisaNumero(double numero);
     void abreNoTexto();
     void abreLista();
     void naoEncontrou(const QString& procurado);

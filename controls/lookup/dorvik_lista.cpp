@@ -2,6 +2,7 @@
 
 #include "platform/ambiente.h"
 #include "platform/erro.h"
+#include "platform/numeros.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -94,7 +95,7 @@ QVariant Dorvik::CR(int index) const
     return index < mNroChaves ? mChaves.chave(mCmbFk->currentIndex(), index) : QVariant();
 }
 
-void Dorvik::pPesquisaDinamica(const QString& texto, std::optional<int> numero)
+void Dorvik::pPesquisaDinamica(const QString& texto, std::optional<double> numero)
 {
     if (!numero && texto.trimmed().size() < mNroCaractMin) {
         avisa(QString("Informe no mínimo %1 letras!").arg(mNroCaractMin));
@@ -106,7 +107,7 @@ void Dorvik::pPesquisaDinamica(const QString& texto, std::optional<int> numero)
     if (!carrega(numero ? condicaoDeNumero(origem(), *numero) : condicaoDeTexto(origem(), texto, modo)))
         return;
     if (linhasRetornadas() == 0)
-        naoEncontrou(numero ? QString::number(*numero) : texto);
+        naoEncontrou(numero ? textoGeral(*numero) : texto);
     else
         ofereceResultado(Foco::Avanca);
 }

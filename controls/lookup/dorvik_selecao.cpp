@@ -8,12 +8,11 @@
 
 namespace {
 
-std::optional<int> inteiroMaisProximo(double numero)
+/// The keys are 32-bit: beyond that a number is an overflow, not a key that is missing.
+bool cabeNaChave(double numero)
 {
     const double inteiro = arredondaParaPar(numero);
-    if (inteiro < std::numeric_limits<int>::min() || inteiro > std::numeric_limits<int>::max())
-        return {};
-    return static_cast<int>(inteiro);
+    return inteiro >= std::numeric_limits<int>::min() && inteiro <= std::numeric_limits<int>::max();
 }
 
 } // namespace
@@ -103,13 +102,12 @@ void Dorvik::aoDeixar()
 void Dorvik::pesquisa(const QString& texto)
 {
     const auto numero = mChaveTexto ? std::nullopt : leNumeroDigitado(texto);
-    const auto inteiro = numero ? inteiroMaisProximo(*numero) : std::nullopt;
-    if (numero && !inteiro) {
+    if (numero && !cabeNaChave(*numero)) {
         avisa("Estouro.");
     } else if (comportamento() == Comportamento::compDinamico) {
-        pPesquisaDinamica(texto, inteiro);
+        pPesquisaDinamica(texto, numero);
     } else if (numero && !comecaOutraEntrada(texto, *numero)) {
-        pesquisaNumero(*numero, *inteiro);
+        pesquisaNumero(*numero);
     } else if (const auto linha = mChaveTexto ? mChaves.procuraTexto(texto) : std::nullopt) {
         seleciona(*linha, Foco::Avanca);
     } else {
@@ -124,16 +122,13 @@ bool Dorvik::comecaOutraEntrada(const QString& texto, double numero) const
     return mTxtFk->isHidden() && linha != nenhuma && linha != mChaves.procuraNumero(numero);
 }
 
-/// The number as typed comes first: rounded, 4,5 would choose the entry whose key is 4.
-void Dorvik::pesquisaNumero(double digitado, int inteiro)
+/// The number as typed, and nothing near it: 4,4 is not the key 4.
+void Dorvik::pesquisaNumero(double numero)
 {
-    for (const double numero : {digitado, static_cast<double>(inteiro)}) {
-        if (const auto linha = mChaves.procuraNumero(numero)) {
-            seleciona(*linha, Foco::Avanca);
-            return;
-        }
-    }
-    naoEncontrou(QString::number(inteiro));
+    if (const auto linha = mChaves.procuraNumero(numero))
+        seleciona(*linha, Foco::Avanca);
+    else
+        naoEncontrou(textoGeral(numero));
 }
 
 /// Opens the list on the first entry that begins with the field's text. A lone entry is chosen outright.

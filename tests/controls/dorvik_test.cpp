@@ -180,7 +180,9 @@ private slots:
              {"CREATE TABLE velocidade (cod INTEGER, dsc TEXT)",
               "INSERT INTO velocidade VALUES (3, 'BAIXA'), (42, ' ALTA '), (7, 'BAIXÍSSIMA'), (5, 'Média')",
               "CREATE TABLE peca (cod TEXT, peso REAL, dsc TEXT)",
-              "INSERT INTO peca VALUES (' X1 ', 4.5, 'D''ÁGUA'), ('Y2', NULL, 'XALE'), ('Z', 1, NULL)"})
+              "INSERT INTO peca VALUES (' X1 ', 4.5, 'D''ÁGUA'), ('Y2', NULL, 'XALE'), ('Z', 1, NULL)",
+              "CREATE TABLE fracao (cod REAL, dsc TEXT)",
+              "INSERT INTO fracao VALUES (4, 'QUATRO'), (4.5, 'MEIO'), (0.5, 'METADE')"})
             QVERIFY(QSqlQuery(banco).exec(sql));
     }
 
@@ -336,9 +338,19 @@ private slots:
             QString passos, eventos, foco, estado;
             QVariantMap propriedades;
         };
+        // A comma stands for the locale's decimal mark, in what is typed and in the boxes; CR writes a point.
+        const QVariantMap fracoes{{"cTabela", "fracao"}};
+        const QVariantMap preservaFracoes{{"cTabela", "fracao"}, {"PreservaString", true}};
         const QString nulo(QChar::Null);
 
+        // The keys of fracao are 4, 4.5 and 0.5.
         const QList<Caso> emTodos{
+            {"decimal", "'4,5 Return", "Selecao", "after", "MEIO|4,5|4.5", fracoes},
+            {"decimal below one", "'0,5 Return", "Selecao", "after", "METADE|0,5|0.5", fracoes},
+            {"whole number", "'4 Return", "Selecao", "after", "QUATRO|4|4", fracoes},
+            {"decimal that is no key", "'4,4 Return", "AoLimpar " + naoEncontrado, "field", "||", fracoes},
+            {"decimal kept", "'4,4 Return", "AoLimpar " + naoEncontrado, "field", "4,4||", preservaFracoes},
+            {"whole number that is no key", "'3 Return", "AoLimpar " + naoEncontrado, "field", "||", fracoes},
             {"pasted null", "+x" + nulo + "y", "", "field", "xy||"},
         };
         const QList<Caso> comListaCheia{
@@ -419,7 +431,7 @@ private slots:
             QTEST(tela.estado(), "estado");
         }
         tela.faz("'4,2 Return");
-        QCOMPARE(tela.cr(), 4);
+        QCOMPARE(tela.cr(), QVariant());
     }
 
     void digitsFindTheStartOfAnEntryWhereTheKeysAreHidden()
