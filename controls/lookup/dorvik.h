@@ -111,7 +111,7 @@ private:
     void aoFecharLista();
     void aoDeixar();
     void pesquisa(const QString& texto);
-    bool comecaOutraEntrada(const QString& texto, double numero) const;
+    bool chavesDigitaveis() const;
     void pesquisaNumero(double numero);
     void abreNoTexto();
     void abreLista();

@@ -102,8 +102,9 @@ void Dorvik::pPesquisaDinamica(const QString& texto, std::optional<double> numer
         return;
     }
 
-    const ModoDeBusca modo{
-        .emQualquerPosicao = mPesquisaAtraves, .tambemNaChave = mChaveTexto, .curinga = mOdbc ? u'%' : u'*'};
+    const ModoDeBusca modo{.emQualquerPosicao = mPesquisaAtraves,
+                           .tambemNaChave = mChaveTexto && chavesDigitaveis(),
+                           .curinga = mOdbc ? u'%' : u'*'};
     if (!carrega(numero ? condicaoDeNumero(origem(), *numero) : condicaoDeTexto(origem(), texto, modo)))
         return;
     if (linhasRetornadas() == 0)

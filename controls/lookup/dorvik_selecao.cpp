@@ -101,25 +101,26 @@ void Dorvik::aoDeixar()
 
 void Dorvik::pesquisa(const QString& texto)
 {
-    const auto numero = mChaveTexto ? std::nullopt : leNumeroDigitado(texto);
+    const bool nasChaves = chavesDigitaveis();
+    const auto numero = nasChaves && !mChaveTexto ? leNumeroDigitado(texto) : std::nullopt;
     if (numero && !cabeNaChave(*numero)) {
         avisa("Estouro.");
     } else if (comportamento() == Comportamento::compDinamico) {
         pPesquisaDinamica(texto, numero);
-    } else if (numero && !comecaOutraEntrada(texto, *numero)) {
+    } else if (numero) {
         pesquisaNumero(*numero);
-    } else if (const auto linha = mChaveTexto ? mChaves.procuraTexto(texto) : std::nullopt) {
+    } else if (const auto linha = nasChaves && mChaveTexto ? mChaves.procuraTexto(texto) : std::nullopt) {
         seleciona(*linha, Foco::Avanca);
     } else {
         abreNoTexto();
     }
 }
 
-/// Where the keys are hidden, "12" is the start of "12000 BTU/h" and not the key of some other entry.
-bool Dorvik::comecaOutraEntrada(const QString& texto, double numero) const
+/// A key that is not shown cannot be typed knowingly: where the key box is hidden, "7" is the start of
+/// a description, never the key 7 of "48000 BTU/h".
+bool Dorvik::chavesDigitaveis() const
 {
-    const int linha = mCmbFk->findText(texto, Qt::MatchStartsWith);
-    return mTxtFk->isHidden() && linha != nenhuma && linha != mChaves.procuraNumero(numero);
+    return mVisibleTxt;
 }
 
 /// The number as typed, and nothing near it: 4,4 is not the key 4.

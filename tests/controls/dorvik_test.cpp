@@ -182,7 +182,9 @@ private slots:
               "CREATE TABLE peca (cod TEXT, peso REAL, dsc TEXT)",
               "INSERT INTO peca VALUES (' X1 ', 4.5, 'D''ÁGUA'), ('Y2', NULL, 'XALE'), ('Z', 1, NULL)",
               "CREATE TABLE fracao (cod REAL, dsc TEXT)",
-              "INSERT INTO fracao VALUES (4, 'QUATRO'), (4.5, 'MEIO'), (0.5, 'METADE')"})
+              "INSERT INTO fracao VALUES (4, 'QUATRO'), (4.5, 'MEIO'), (0.5, 'METADE')",
+              "CREATE TABLE capacidade (cod INTEGER, dsc TEXT)",
+              "INSERT INTO capacidade VALUES (9, '12000 BTU/h'), (12, '36000 BTU/h'), (7, '48000 BTU/h')"})
             QVERIFY(QSqlQuery(banco).exec(sql));
     }
 
@@ -341,9 +343,13 @@ private slots:
         // A comma stands for the locale's decimal mark, in what is typed and in the boxes; CR writes a point.
         const QVariantMap fracoes{{"cTabela", "fracao"}};
         const QVariantMap preservaFracoes{{"cTabela", "fracao"}, {"PreservaString", true}};
+        const QVariantMap ocultas{{"cTabela", "capacidade"}, {"VisibleTxt", false}, {"NroCaractMin", 1}};
+        const QVariantMap ocultasDeTexto{
+            {"cTabela", "capacidade"}, {"VisibleTxt", false}, {"NroCaractMin", 1}, {"ChaveTexto", true}};
+        const QVariantMap visiveis{{"cTabela", "capacidade"}};
         const QString nulo(QChar::Null);
 
-        // The keys of fracao are 4, 4.5 and 0.5.
+        // The keys of fracao are 4, 4.5 and 0.5; those of capacidade are hidden unless said.
         const QList<Caso> emTodos{
             {"decimal", "'4,5 Return", "Selecao", "after", "MEIO|4,5|4.5", fracoes},
             {"decimal below one", "'0,5 Return", "Selecao", "after", "METADE|0,5|0.5", fracoes},
@@ -351,12 +357,19 @@ private slots:
             {"decimal that is no key", "'4,4 Return", "AoLimpar " + naoEncontrado, "field", "||", fracoes},
             {"decimal kept", "'4,4 Return", "AoLimpar " + naoEncontrado, "field", "4,4||", preservaFracoes},
             {"whole number that is no key", "'3 Return", "AoLimpar " + naoEncontrado, "field", "||", fracoes},
+            {"shown key", "'7 Return", "Selecao", "after", "48000 BTU/h|7|7", visiveis},
             {"pasted null", "+x" + nulo + "y", "", "field", "xy||"},
         };
         const QList<Caso> comListaCheia{
+            {"hidden key", "'7 Return", "AoLimpar", "list", "7||", ocultas},
+            {"hidden text key", "'7 Return", "AoLimpar", "list", "7||", ocultasDeTexto},
+            {"digits of a description", "'12 Return Return", "Selecao", "after", "12000 BTU/h|9|9", ocultas},
             {"pasted null, searched", "+mé" + nulo + "dia Return", "", "list", "Média|5|5"},
         };
         const QList<Caso> noDinamico{
+            {"hidden key", "'7 Return", "AoLimpar " + naoEncontrado, "field", "||", ocultas},
+            {"hidden text key", "'7 Return", "AoLimpar " + naoEncontrado, "field", "||", ocultasDeTexto},
+            {"digits of a description", "'12 Return", "Selecao", "after", "12000 BTU/h|9|9", ocultas},
             {"pasted null, searched", "+mé" + nulo + "dia Return", "Selecao", "after", "Média|5|5"},
         };
 
