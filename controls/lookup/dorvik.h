@@ -112,6 +112,7 @@ private:
     void aoDeixar();
     void pesquisa(const QString& texto);
     bool chavesDigitaveis() const;
+    std::optional<int> entradaQueMostra(const QString& texto) const;
     void pesquisaNumero(double numero);
     void abreNoTexto();
     void abreLista();

@@ -109,6 +109,8 @@ void Dorvik::pPesquisaDinamica(const QString& texto, std::optional<double> numer
         return;
     if (linhasRetornadas() == 0)
         naoEncontrou(numero ? textoGeral(*numero) : texto);
+    else if (const auto mostrada = entradaQueMostra(texto))
+        seleciona(*mostrada, Foco::Avanca);
     else
         ofereceResultado(Foco::Avanca);
 }

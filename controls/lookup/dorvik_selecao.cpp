@@ -3,6 +3,7 @@
 #include "platform/numeros.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -13,6 +14,14 @@ bool cabeNaChave(double numero)
 {
     const double inteiro = arredondaParaPar(numero);
     return inteiro >= std::numeric_limits<int>::min() && inteiro <= std::numeric_limits<int>::max();
+}
+
+/// The number that a description begins with, as the user reads it: 3 in "3 Filas", 12000 in "12000 BTU/h".
+std::optional<double> numeroNoInicio(const QString& descricao)
+{
+    static const QRegularExpression numero(R"(^[+-]?\d[\d.,]*)");
+    const QRegularExpressionMatch inicio = numero.match(descricao);
+    return inicio.hasMatch() ? leNumeroDigitado(inicio.captured()) : std::nullopt;
 }
 
 } // namespace
@@ -111,6 +120,8 @@ void Dorvik::pesquisa(const QString& texto)
         pesquisaNumero(*numero);
     } else if (const auto linha = nasChaves && mChaveTexto ? mChaves.procuraTexto(texto) : std::nullopt) {
         seleciona(*linha, Foco::Avanca);
+    } else if (const auto mostrada = entradaQueMostra(texto)) {
+        seleciona(*mostrada, Foco::Avanca);
     } else {
         abreNoTexto();
     }
@@ -121,6 +132,18 @@ void Dorvik::pesquisa(const QString& texto)
 bool Dorvik::chavesDigitaveis() const
 {
     return mVisibleTxt;
+}
+
+/// Where the keys are hidden, a typed number names the entry whose description shows that number first:
+/// "3" chooses "3 Filas" at once, while "12" only opens the list on "12000 BTU/h".
+std::optional<int> Dorvik::entradaQueMostra(const QString& texto) const
+{
+    const auto numero = chavesDigitaveis() ? std::nullopt : leNumeroDigitado(texto);
+    for (int linha = 0; numero && linha < linhasRetornadas(); ++linha) {
+        if (numeroNoInicio(mCmbFk->itemText(linha)) == numero)
+            return linha;
+    }
+    return {};
 }
 
 /// The number as typed, and nothing near it: 4,4 is not the key 4.

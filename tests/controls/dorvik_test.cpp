@@ -184,7 +184,8 @@ private slots:
               "CREATE TABLE fracao (cod REAL, dsc TEXT)",
               "INSERT INTO fracao VALUES (4, 'QUATRO'), (4.5, 'MEIO'), (0.5, 'METADE')",
               "CREATE TABLE capacidade (cod INTEGER, dsc TEXT)",
-              "INSERT INTO capacidade VALUES (9, '12000 BTU/h'), (12, '36000 BTU/h'), (7, '48000 BTU/h')"})
+              "INSERT INTO capacidade VALUES (9, '12000 BTU/h'), (12, '36000 BTU/h'), (7, '48000 BTU/h'), "
+              "(2, '4800 BTU/h')"})
             QVERIFY(QSqlQuery(banco).exec(sql));
     }
 
@@ -349,7 +350,8 @@ private slots:
         const QVariantMap visiveis{{"cTabela", "capacidade"}};
         const QString nulo(QChar::Null);
 
-        // The keys of fracao are 4, 4.5 and 0.5; those of capacidade are hidden unless said.
+        // The keys of fracao are 4, 4.5 and 0.5; those of capacidade are hidden unless said, and its
+        // 4800 BTU/h sorts before 48000 BTU/h.
         const QList<Caso> emTodos{
             {"decimal", "'4,5 Return", "Selecao", "after", "MEIO|4,5|4.5", fracoes},
             {"decimal below one", "'0,5 Return", "Selecao", "after", "METADE|0,5|0.5", fracoes},
@@ -358,6 +360,7 @@ private slots:
             {"decimal kept", "'4,4 Return", "AoLimpar " + naoEncontrado, "field", "4,4||", preservaFracoes},
             {"whole number that is no key", "'3 Return", "AoLimpar " + naoEncontrado, "field", "||", fracoes},
             {"shown key", "'7 Return", "Selecao", "after", "48000 BTU/h|7|7", visiveis},
+            {"number a description shows", "'4800 Return", "Selecao", "after", "4800 BTU/h|2|2", ocultas},
             {"pasted null", "+x" + nulo + "y", "", "field", "xy||"},
         };
         const QList<Caso> comListaCheia{
