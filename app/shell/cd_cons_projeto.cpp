@@ -26,7 +26,7 @@ cdConsProjeto::cdConsProjeto(PilhaDeTelas& pilha)
     botaoADireita("btnProximo", "Próximo", [this] { abreMarcado(); });
     botaoAEsquerda("btnExcluir", "Excluir", [this] { exclui(); });
     trata(GridProjetos, &ListaComMarcas::DblClick,
-          [this] { mPilha.abre("cdProjeto", GridProjetos->atual(), this); });
+          [this] { mPilha.abre("cdProjeto", GridProjetos->atual(), {.emLugarDe = this}); });
 }
 
 void cdConsProjeto::DisplayRecord()
@@ -54,5 +54,5 @@ void cdConsProjeto::abreMarcado()
             {marcados.size() > 1, "Selecione apenas um projeto"},
             {marcados.empty(), "Selecione um projeto"},
         })))
-        mPilha.abre("cdProjeto", marcados.front(), this);
+        mPilha.abre("cdProjeto", marcados.front(), {.emLugarDe = this});
 }

@@ -62,18 +62,18 @@ cdProjeto::cdProjeto(PilhaDeTelas& pilha)
     botaoADireita("btnAnterior", "Anterior", [this] { mPilha.mostra("cdConsProjeto"); });
     btnNovo = botaoAEsquerda("btnNovo", "Novo", [this] { NovoProjeto(); });
     btnExcluir = botaoAEsquerda("btnExcluir", "Excluir", [this] {
-        cldbSEL_PROJETO.Delete(mCodProjeto);
+        cldbSEL_PROJETO.Delete(mCodProjeto.value());
         NovoProjeto();
     });
     NovoProjeto();
 }
 
-bool cdProjeto::recebe(int chave)
+bool cdProjeto::recebe(std::optional<int> chave)
 {
-    if (chave != registroNovo)
-        return PROCURA_PROJETO(chave);
+    if (chave)
+        return PROCURA_PROJETO(*chave);
     // What was typed for a new project is kept; a stored one must not pass for new.
-    if (mCodProjeto != registroNovo)
+    if (mCodProjeto)
         NovoProjeto();
     return true;
 }
@@ -107,10 +107,10 @@ bool cdProjeto::eventFilter(QObject*, QEvent* evento)
 void cdProjeto::NovoProjeto()
 {
     txtDescricao->setFocus();
-    mostra(registroNovo, {.data = QDate::currentDate()});
+    mostra(std::nullopt, {.data = QDate::currentDate()});
 }
 
-void cdProjeto::mostra(int cod_projeto, const FichaDoProjeto& ficha)
+void cdProjeto::mostra(std::optional<int> cod_projeto, const FichaDoProjeto& ficha)
 {
     mostraCodigo(cod_projeto);
     txtDescricao->setValue(ficha.descricao);
@@ -122,13 +122,12 @@ void cdProjeto::mostra(int cod_projeto, const FichaDoProjeto& ficha)
     txtNomProjetista->setValue(ficha.projetista);
 }
 
-void cdProjeto::mostraCodigo(int cod_projeto)
+void cdProjeto::mostraCodigo(std::optional<int> cod_projeto)
 {
     mCodProjeto = cod_projeto;
-    const bool gravado = cod_projeto != registroNovo;
-    lblCodProjeto->setText(gravado ? QString::number(cod_projeto) : QString());
-    btnNovo->setVisible(gravado);
-    btnExcluir->setVisible(gravado);
+    lblCodProjeto->setText(cod_projeto ? QString::number(*cod_projeto) : QString());
+    btnNovo->setVisible(cod_projeto.has_value());
+    btnExcluir->setVisible(cod_projeto.has_value());
 }
 
 std::optional<Falha> cdProjeto::fValidaCampos() const
@@ -148,9 +147,9 @@ void cdProjeto::proximo()
                                txtobservacao->Text(),   txtnomcliente->Text(),          txtEndCliente->Text(),
                                txtNomProjetista->Text()};
     // Should the next step fail to open, another try must not insert the project again.
-    if (mCodProjeto == registroNovo)
+    if (!mCodProjeto)
         mostraCodigo(insereFicha(ficha));
     else
-        atualizaFicha(mCodProjeto, ficha);
-    mPilha.abre("cdSel_Modelo", mCodProjeto, this);
+        atualizaFicha(*mCodProjeto, ficha);
+    mPilha.abre("cdSel_Modelo", mCodProjeto, {.emLugarDe = this});
 }

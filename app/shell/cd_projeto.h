@@ -11,7 +11,7 @@ class cdProjeto : public Tela {
 public:
     explicit cdProjeto(PilhaDeTelas& pilha);
 
-    bool recebe(int chave) override;
+    bool recebe(std::optional<int> chave) override;
 
     /// Shows the stored project. False when there is none, or after an error that has been shown.
     bool PROCURA_PROJETO(int cod_projeto);
@@ -21,12 +21,12 @@ protected:
 
 private:
     void NovoProjeto();
-    void mostra(int cod_projeto, const FichaDoProjeto& ficha);
-    void mostraCodigo(int cod_projeto);
+    void mostra(std::optional<int> cod_projeto, const FichaDoProjeto& ficha);
+    void mostraCodigo(std::optional<int> cod_projeto);
     std::optional<Falha> fValidaCampos() const;
     void proximo();
 
-    int mCodProjeto = registroNovo;
+    std::optional<int> mCodProjeto; ///< None while the project is new.
     QString mMascaraVazia;
 
     Texto* lblCodProjeto = new Texto("lblCodProjeto");

@@ -81,7 +81,7 @@ void cdSel_Modelo::carrega()
 
 void cdSel_Modelo::anterior()
 {
-    if (!mPilha.abre("cdProjeto", codProjeto(), this))
+    if (!mPilha.abre("cdProjeto", codProjeto(), {.emLugarDe = this}))
         mPilha.fecha(this);
 }
 

@@ -22,9 +22,9 @@ SelIdioma::SelIdioma(PilhaDeTelas& pilha) : Tela(pilha, "ESCOLHA DE IDIOMA")
     botoes->setSpacing(pixels(600));
     botoes->addStretch();
     for (const auto& opcao : idiomas) {
-        auto* botao = new Botao(opcao.nome, opcao.legenda);
+        auto* botao =
+            new Botao(opcao.nome, opcao.legenda, [this, idioma = opcao.idioma] { Seleciona_Idioma(idioma); });
         botao->setMinimumSize(pixels(2100), pixels(900));
-        trata(botao, &Botao::clicked, [this, idioma = opcao.idioma] { Seleciona_Idioma(idioma); });
         botoes->addWidget(botao);
     }
     botoes->addStretch();
@@ -45,6 +45,5 @@ void SelIdioma::TranslateInicial()
 
 void SelIdioma::AbreFormConsulta()
 {
-    mPilha.sFechaForms("cdConsProjeto");
-    mPilha.mostra("cdConsProjeto");
+    mPilha.mostra("cdConsProjeto", {.sozinha = true});
 }

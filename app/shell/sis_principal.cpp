@@ -68,15 +68,11 @@ QWidget* SisPrincipal::criaMenu()
     menu->setMinimumWidth(pixels(2025));
     auto* botoes = new QVBoxLayout(menu);
     const auto botao = [botoes](const char* nome, const char* legenda, std::function<void()> acao) {
-        auto* novo = new Botao(nome, legenda);
-        trata(novo, &Botao::clicked, std::move(acao));
-        botoes->addWidget(novo);
+        botoes->addWidget(new Botao(nome, legenda, std::move(acao)));
     };
 
-    botao("btnCadProjeto", "NOVO PROJETO", [this] {
-        mPilha->sFechaForms("cdProjeto");
-        mPilha->abre("cdProjeto", Tela::registroNovo);
-    });
+    botao("btnCadProjeto", "NOVO PROJETO",
+          [this] { mPilha->abre("cdProjeto", std::nullopt, {.sozinha = true}); });
     botao("btnConsProjeto", "CONSULTA PROJETO", [this] { abreTela("cdConsProjeto"); });
     botao("btnIdioma", "IDIOMA", [this] { abreTela("SelIdioma"); });
     botoes->addSpacing(12);
@@ -91,8 +87,7 @@ QWidget* SisPrincipal::criaMenu()
 
 void SisPrincipal::abreTela(const QString& nome)
 {
-    mPilha->sFechaForms(nome);
-    mPilha->mostra(nome);
+    mPilha->mostra(nome, {.sozinha = true});
 }
 
 bool SisPrincipal::VerificaLogin()

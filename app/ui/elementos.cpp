@@ -1,7 +1,11 @@
 #include "app/ui/elementos.h"
 
 #include "app/core/traducao.h"
+#include "app/ui/carregamento.h"
 #include "app/ui/estilo.h"
+#include "app/ui/gr_erro.h"
+
+#include <QDeadlineTimer>
 
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -32,21 +36,28 @@ Rotulo::Rotulo(const QString& legenda, const QString& nome) : Texto(nome, legend
     poeEmNegrito(this);
 }
 
-Botao::Botao(const QString& nome, const QString& legenda) : QPushButton(legenda)
+Botao::Botao(const QString& nome, const QString& legenda, std::function<void()> acao,
+             const QString& mensagemDeErro)
+    : QPushButton(legenda)
 {
     setObjectName(nome);
     setAutoDefault(true);
     // Not every desktop focuses a clicked button, and the field being typed in must be left first.
     connect(this, &QPushButton::pressed, this, [this] { setFocus(); });
+    const auto executa = [acao = std::move(acao)] {
+        // Typing ahead is fine, but a second click on a button that seemed stuck must not skip a step.
+        const QDeadlineTimer imediato(std::chrono::milliseconds(400));
+        acao();
+        if (imediato.hasExpired())
+            Espera::descartaCliques();
+    };
+    trata(this, &QPushButton::clicked, executa, mensagemDeErro);
 }
 
 QSize Botao::sizeHint() const
 {
     return (QPushButton::sizeHint() + QSize(12, 0)).expandedTo({100, 28});
 }
-
-// The next step shows its own "Próximo" in the same place: neither the second half of a double click
-// nor a key held down may press that one too.
 
 void Botao::mouseDoubleClickEvent(QMouseEvent*) {}
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
+
 /// A label that shows data as plain text, and is never translated.
 class Texto : public QLabel {
     Q_OBJECT
@@ -21,11 +23,15 @@ public:
     explicit Rotulo(const QString& legenda, const QString& nome = {});
 };
 
-/// A command button of a screen, which `sTraduzForm` translates. Enter presses it too.
+/// A command button of a screen, which `sTraduzForm` translates. Enter presses it too. Its action runs
+/// under the error guard, and a click leads on once: the next screen shows its own button in the same
+/// place, and neither the second half of a double click, nor a key held down, nor the clicks made
+/// while a slow action ran may press that one too.
 class Botao : public QPushButton {
     Q_OBJECT
 public:
-    Botao(const QString& nome, const QString& legenda);
+    Botao(const QString& nome, const QString& legenda, std::function<void()> acao,
+          const QString& mensagemDeErro = {});
 
     QSize sizeHint() const override;
 

@@ -38,10 +38,11 @@ Passo::Passo(PilhaDeTelas& pilha, const Moldura& moldura) : Tela(pilha, "CADASTR
     }
 }
 
-bool Passo::recebe(int chave)
+bool Passo::recebe(std::optional<int> chave)
 {
-    pCodProjeto(chave);
-    return true;
+    if (chave)
+        pCodProjeto(*chave);
+    return chave.has_value();
 }
 
 void Passo::Activate()
@@ -61,7 +62,7 @@ void Passo::Activate()
 
 void Passo::vaiPara(const QString& tela, const QVariantMap& propriedades)
 {
-    mPilha.abre(tela, mCodProjeto, this, propriedades);
+    mPilha.abre(tela, mCodProjeto, {.emLugarDe = this, .propriedades = propriedades});
 }
 
 void Passo::sCarregaCabecalho()

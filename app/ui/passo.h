@@ -10,7 +10,8 @@ class Passo : public Tela {
 public:
     void pCodProjeto(int varCod_Projeto) { mCodProjeto = varCod_Projeto; }
 
-    bool recebe(int chave) final;
+    /// A step declines to be opened without its project.
+    bool recebe(std::optional<int> chave) final;
     void Activate() final;
 
 protected:

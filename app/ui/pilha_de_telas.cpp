@@ -53,36 +53,44 @@ void PilhaDeTelas::descarrega(Tela* tela)
     tela->deleteLater();
 }
 
-void PilhaDeTelas::sFechaForms(const QString& manter)
+void PilhaDeTelas::mostra(const QString& nome, const Abertura& abertura)
 {
-    if (!manter.isEmpty())
-        carrega(manter);
-    for (Tela* tela : QList(mTelas)) {
-        if (tela->objectName() != manter && deTrabalho(tela))
-            descarrega(tela);
-    }
+    traz(nome, abertura, [](Tela*) { return true; });
 }
 
-void PilhaDeTelas::mostra(const QString& nome)
+bool PilhaDeTelas::abre(const QString& nome, std::optional<int> chave, const Abertura& abertura)
 {
-    ativa(carrega(nome));
+    return traz(nome, abertura, [chave](Tela* tela) { return tela->recebe(chave); });
 }
 
-bool PilhaDeTelas::abre(const QString& nome, int chave, Tela* anterior, const QVariantMap& propriedades)
+/// The screen is loaded and has taken what it is handed before any other closes, so that a failure
+/// leaves the user where they were.
+bool PilhaDeTelas::traz(const QString& nome, const Abertura& abertura,
+                        const std::function<bool(Tela*)>& recebe)
 {
-    const bool jaCarregada = fFormCarregado(nome);
+    const bool jaCarregada = carregada(nome);
     Tela* tela = carrega(nome);
-    if (!tela->recebe(chave)) {
+    if (!recebe(tela)) {
         if (!jaCarregada)
             descarrega(tela);
         return false;
     }
-    for (const auto& [propriedade, valor] : propriedades.asKeyValueRange())
+    for (const auto& [propriedade, valor] : abertura.propriedades.asKeyValueRange())
         tela->setProperty(qPrintable(propriedade), valor);
+    if (abertura.sozinha)
+        fechaAsOutras(tela);
     ativa(tela);
-    if (anterior)
-        descarrega(anterior);
+    if (abertura.emLugarDe && abertura.emLugarDe != tela && mTelas.contains(abertura.emLugarDe))
+        descarrega(abertura.emLugarDe);
     return true;
+}
+
+void PilhaDeTelas::fechaAsOutras(const Tela* manter)
+{
+    for (Tela* tela : QList(mTelas)) {
+        if (tela != manter && deTrabalho(tela))
+            descarrega(tela);
+    }
 }
 
 void PilhaDeTelas::fecha(Tela* tela)

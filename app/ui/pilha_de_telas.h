@@ -5,6 +5,13 @@
 #include <QHash>
 #include <QStackedWidget>
 
+/// How a screen comes to the front of `PilhaDeTelas`.
+struct Abertura {
+    Tela* emLugarDe = nullptr; ///< Closed once the screen is in front.
+    bool sozinha = false;      ///< Every other work screen closes.
+    QVariantMap propriedades;  ///< Set on the screen before it comes to the front.
+};
+
 /// The work area: the loaded screens, one in front. Screens reach each other only through it, by name.
 class PilhaDeTelas : public QStackedWidget {
 public:
@@ -20,17 +27,15 @@ public:
         mRegistro.insert(nome, {[this] { return new UmaTela(*this); }, permanencia});
     }
 
-    bool fFormCarregado(const QString& nome) const { return carregada(nome); }
+    /// Brings a screen to the front as it is, loading it when needed. If that fails, nothing changes.
+    void mostra(const QString& nome, const Abertura& abertura = {});
 
-    /// Closes every work screen but the one named, which is loaded first: if that fails, none closes.
-    void sFechaForms(const QString& manter);
+    /// The same, after handing the screen a key, or none for a new record. When the screen declines
+    /// it, nothing changes and the result is false.
+    bool abre(const QString& nome, std::optional<int> chave, const Abertura& abertura = {});
 
-    /// Brings a screen to the front, loading it when needed.
-    void mostra(const QString& nome);
-
-    /// The same, after handing it a key and further properties. It takes the place of `anterior`, if
-    /// given. When it declines the key, nothing changes and the result is false.
-    bool abre(const QString& nome, int chave, Tela* anterior = nullptr, const QVariantMap& propriedades = {});
+    /// Unloads every work screen but `manter`.
+    void fechaAsOutras(const Tela* manter = nullptr);
 
     /// Unloads a screen, also from inside its own handler. The work screen behind it comes to the front.
     void fecha(Tela* tela);
@@ -47,6 +52,7 @@ private:
     Tela* carregada(const QString& nome) const;
     bool deTrabalho(const Tela* tela) const;
     Tela* carrega(const QString& nome);
+    bool traz(const QString& nome, const Abertura& abertura, const std::function<bool(Tela*)>& recebe);
     void ativa(Tela* tela);
     void descarrega(Tela* tela);
 

@@ -1,10 +1,7 @@
 #include "app/ui/tela.h"
 
 #include "app/ui/auxiliares.h"
-#include "app/ui/carregamento.h"
 #include "app/ui/estilo.h"
-
-#include <QDeadlineTimer>
 
 Tela::Tela(PilhaDeTelas& pilha, const QString& titulo)
     : mPilha(pilha), mEsquerda(new QHBoxLayout), mDireita(new QHBoxLayout), mRodape(new QWidget(this))
@@ -30,15 +27,7 @@ Tela::Tela(PilhaDeTelas& pilha, const QString& titulo)
 Botao* Tela::botaoADireita(const QString& nome, const QString& legenda, std::function<void()> acao,
                            const QString& mensagemDeErro)
 {
-    auto* botao = new Botao(nome, legenda);
-    const auto executa = [acao = std::move(acao)] {
-        // Typing ahead is fine, but a second click on a button that seemed stuck must not skip a step.
-        const QDeadlineTimer imediato(std::chrono::milliseconds(400));
-        acao();
-        if (imediato.hasExpired())
-            Espera::descartaCliques();
-    };
-    trata(botao, &Botao::clicked, executa, mensagemDeErro);
+    auto* botao = new Botao(nome, legenda, std::move(acao), mensagemDeErro);
     mDireita->addWidget(botao);
     return botao;
 }

@@ -13,11 +13,9 @@ class PilhaDeTelas;
 class Tela : public QWidget {
     Q_OBJECT
 public:
-    /// The key that asks a record screen for a new record.
-    static constexpr int registroNovo = 0;
-
-    /// Hands the screen the key of its project or record. False keeps it from being shown.
-    virtual bool recebe(int /*chave*/) { return true; }
+    /// Hands the screen the key of its project or record; none asks a record screen for a new record.
+    /// False keeps it from being shown.
+    virtual bool recebe(std::optional<int> /*chave*/) { return true; }
 
     /// The screen has come to the front of the stack.
     virtual void Activate() {}

@@ -51,7 +51,7 @@ constexpr char semOCalculado[] = "4 NOT IN (SELECT cod_projeto FROM SEL_PROJETO 
 constexpr char semAnexos[] = "count(*) = 0 FROM SEL_MODELO_ANEXO";
 
 const Trabalho todos[] = {
-    {"new project", "cdProjeto", Tela::registroNovo, descreve, "btnProximo",
+    {"new project", "cdProjeto", std::nullopt, descreve, "btnProximo",
      "count(*) = 1 FROM SEL_PROJETO WHERE dsc_projeto = 'Novo'"},
     {"changed project", "cdProjeto", projetoDeSelecao, descreve, "btnProximo",
      "dsc_projeto = 'Novo' FROM SEL_PROJETO WHERE cod_projeto = 1"},

@@ -10,7 +10,7 @@
 struct Trabalho {
     const char* nome;
     const char* tela;
-    int chave;
+    std::optional<int> chave;
     void (*preenche)(Programa&);
     const char* botao;
     const char* prova;              ///< An SQL condition that holds once it is done, and not before.

@@ -122,10 +122,11 @@ QString Programa::tela()
     return janela->pilha().atual() ? janela->pilha().atual()->objectName() : QString();
 }
 
-void Programa::abre(const QString& tela, int chave)
+void Programa::abre(const QString& tela, std::optional<int> chave)
 {
-    janela->pilha().sFechaForms({});
-    vgnPressao = Pressao(numeroDe("SELECT cod_pressao FROM SEL_PROJETO WHERE cod_projeto = ?", {chave}));
+    vgnPressao =
+        Pressao(numeroDe("SELECT cod_pressao FROM SEL_PROJETO WHERE cod_projeto = ?", {chave.value_or(0)}));
+    janela->pilha().fechaAsOutras();
     janela->pilha().abre(tela, chave);
     assenta();
 }

@@ -28,7 +28,7 @@ public:
     QString tela();
 
     /// Goes straight to a screen, as the step before it would.
-    void abre(const QString& tela, int chave);
+    void abre(const QString& tela, std::optional<int> chave);
 
     /// A control of the screen in front, or else of the main window.
     template <typename Tipo = QWidget>

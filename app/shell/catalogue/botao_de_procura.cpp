@@ -10,11 +10,9 @@ QWidget* botaoDeProcura(CaixaDeTexto* caminho)
 {
     // Outside Windows, "*.*" would hide the names without a dot.
     static const QString filtros = "All files (*);;Pictures (*.gif *.jpg);;HTML (*.htm *.html)";
-    auto* btnBrowse = new Botao("btnBrowse", "Browse ...");
-    trata(btnBrowse, &Botao::clicked, [caminho] {
+    return new Botao("btnBrowse", "Browse ...", [caminho] {
         const QString escolhido = Ambiente::atual().escolheArquivo(caminho, vgsPastaPrograma, filtros);
         if (!escolhido.isEmpty())
             caminho->setValue(QDir::toNativeSeparators(escolhido));
     });
-    return btnBrowse;
 }

@@ -45,7 +45,8 @@ cdImagem::cdImagem(PilhaDeTelas& pilha)
     botaoADireita("btnSair", "Sair", [this] { mPilha.fecha(this); });
     // Enter leads from the last field to the first button, which must not be the one that empties them.
     setTabOrder(btnSalvar, btnNovo);
-    trata(GridAnexo, &ListaComMarcas::DblClick, [this] { abreArquivo(this, ExportaAnexo(mCodAnexo)); });
+    trata(GridAnexo, &ListaComMarcas::DblClick,
+          [this] { abreArquivo(this, ExportaAnexo(mCodAnexo.value())); });
     EscondeAnexo();
 }
 
@@ -56,8 +57,7 @@ QWidget* cdImagem::criaFaixaDoAnexo()
     leiaute->setContentsMargins({});
     leiaute->addWidget(comoFaixa(new Rotulo("CADASTRO ANEXO", "lblanexo")));
 
-    auto* btnAnexar = new Botao("btnAnexar", "Anexar");
-    trata(btnAnexar, &Botao::clicked, [this] { anexa(); });
+    auto* btnAnexar = new Botao("btnAnexar", "Anexar", [this] { anexa(); });
     auto* escolha = new QHBoxLayout;
     leiaute->addLayout(escolha);
     escolha->addWidget(new Rotulo("Imagem :", "lblimagem"));
@@ -68,6 +68,14 @@ QWidget* cdImagem::criaFaixaDoAnexo()
     leiaute->addWidget(new Rotulo("IMAGENS ANEXAS"), 0, Qt::AlignHCenter);
     leiaute->addWidget(GridAnexo);
     return faixa;
+}
+
+bool cdImagem::recebe(std::optional<int> chave)
+{
+    if (chave)
+        return PROCURA_IMAGEM(*chave);
+    novo();
+    return true;
 }
 
 bool cdImagem::PROCURA_IMAGEM(int cod_anexo)
@@ -96,7 +104,7 @@ void cdImagem::MostraAnexo(int cod_anexo)
 
 void cdImagem::EscondeAnexo()
 {
-    mCodAnexo = registroNovo;
+    mCodAnexo.reset();
     lblCodigo->clear();
     mFaixaDoAnexo->hide();
     btnExcluir->hide();
@@ -104,7 +112,7 @@ void cdImagem::EscondeAnexo()
 
 void cdImagem::CarregaGridAnexo()
 {
-    GridAnexo->preenche(leAnexo(mCodAnexo));
+    GridAnexo->preenche(leAnexo(mCodAnexo.value()));
 }
 
 void cdImagem::LimpaCampos()
@@ -136,18 +144,18 @@ void cdImagem::salva()
     const Campos campos{{"cod_modelo", cboModelo->chave()},
                         {"nro_ordem", txtOrdem->Value()},
                         {"dsc_anexo", txtDescricao->Text()}};
-    if (mCodAnexo == registroNovo) {
+    if (!mCodAnexo) {
         MostraAnexo(cldbSEL_MODELO_ANEXO.Insert(campos));
         informa(this, "Registro Inserido com sucesso!");
     } else {
-        confereGravacao(mCodAnexo, cldbSEL_MODELO_ANEXO.Update({mCodAnexo}, campos));
+        confereGravacao(*mCodAnexo, cldbSEL_MODELO_ANEXO.Update({*mCodAnexo}, campos));
         informa(this, "Registro Atualizado com sucesso!");
     }
 }
 
 void cdImagem::exclui()
 {
-    cldbSEL_MODELO_ANEXO.Delete({mCodAnexo});
+    cldbSEL_MODELO_ANEXO.Delete({mCodAnexo.value()});
     novo();
     informa(this, "Registro Excluido com sucesso!");
 }
@@ -157,7 +165,7 @@ void cdImagem::anexa()
     if (txtAnexo->vazia())
         return;
     const Espera espera;
-    fGravaAnexo(mCodAnexo, txtAnexo->Text());
+    fGravaAnexo(mCodAnexo.value(), txtAnexo->Text());
     txtAnexo->limpa();
     CarregaGridAnexo();
 }

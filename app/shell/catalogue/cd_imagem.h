@@ -9,7 +9,7 @@ class cdImagem : public Tela {
 public:
     explicit cdImagem(PilhaDeTelas& pilha);
 
-    bool recebe(int chave) override { return PROCURA_IMAGEM(chave); }
+    bool recebe(std::optional<int> chave) override;
 
     /// Shows the stored record. False when there is none, or after an error that has been shown.
     bool PROCURA_IMAGEM(int cod_anexo);
@@ -26,7 +26,7 @@ private:
     void exclui();
     void anexa();
 
-    int mCodAnexo = registroNovo;
+    std::optional<int> mCodAnexo; ///< None while the record is new.
 
     Texto* lblCodigo = new Texto("lblCodigo");
     CaixaDeTexto* txtDescricao = new CaixaDeTexto("txtDescricao", AjustesDeTexto{100});
