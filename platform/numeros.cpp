@@ -54,8 +54,9 @@ double decimalDe(float valor)
 
 QString textoGeral(double valor, const QLocale& local)
 {
-    // Fifteen digits hide the binary noise of sums such as 0.1 + 0.2; adding 0 drops the sign of -0.
-    QString texto = QString::number(comAlgarismos(valor, 15) + 0.0, 'f', QLocale::FloatingPointShortest);
+    // So many digits hide the binary noise of sums such as 0.1 + 0.2; adding 0 drops the sign of -0.
+    QString texto = QString::number(comAlgarismos(valor, algarismosDeUmDouble) + 0.0, 'f',
+                                    QLocale::FloatingPointShortest);
     return texto.contains(u'.') ? texto.replace(u'.', local.decimalPoint()) : texto;
 }
 

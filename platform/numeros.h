@@ -8,6 +8,9 @@
 
 // Rounding is decimal: 0.145 is a half, although the nearest double lies just below it.
 
+/// Any decimal of so many significant digits comes back the same from the double nearest it.
+inline constexpr int algarismosDeUmDouble = 15;
+
 /// Halves go to the even digit: 2.5 gives 2, 3.5 gives 4.
 double arredondaParaPar(double valor, int decimais = 0);
 

@@ -7,10 +7,24 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QValidator>
 
 #include <limits>
 
 namespace {
+
+/// Qt's line editor undoes an edit of its own that its validator finds invalid, before it tells of it.
+class Validador : public QValidator {
+public:
+    Validador(const Caixa& caixa, QObject* pai) : QValidator(pai), mCaixa(caixa) {}
+    State validate(QString& texto, int&) const override
+    {
+        return !mCaixa.aceita || mCaixa.aceita(texto) ? Acceptable : Invalid;
+    }
+
+private:
+    const Caixa& mCaixa;
+};
 
 class CaixaDeUmaLinha : public QLineEdit, public Caixa {
 public:
@@ -18,6 +32,7 @@ public:
     {
         setMaxLength(std::numeric_limits<int>::max());
         setAcceptDrops(false);
+        setValidator(new Validador(*this, this));
         connect(this, &QLineEdit::textChanged, this, [this] { aoEditar(); });
     }
 

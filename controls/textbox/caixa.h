@@ -33,6 +33,9 @@ public:
     virtual void apagaAtras() = 0;
 
     std::function<void()> aoEditar;
+    /// Whether a box of one line keeps the text that one of its own edits, such as Delete, Cut or Undo,
+    /// leads to. A refused edit is undone, and the caret and the selection are as they were.
+    std::function<bool(const QString&)> aceita;
     /// Receives all pasted text, by whatever way it came; the box itself inserts none.
     std::function<void(const QString&)> aoColar;
 };

@@ -133,5 +133,16 @@ Trecho trocaSinal(Trecho trecho)
 
 bool cabe(const QString& texto, const Regras& regras)
 {
-    return regras.maxLength <= 0 || texto.size() <= regras.maxLength;
+    return (regras.maxLength <= 0 || texto.size() <= regras.maxLength) && cabeNumero(texto, regras);
+}
+
+bool cabeNumero(const QString& texto, const Regras& regras)
+{
+    static const QRegularExpression partes(R"(\A-?(\d*)[.,]?(\d*?)0*\z)");
+    const QRegularExpressionMatch numero = partes.match(texto);
+    if (regras.tipo == tTipo::tvTexto || !numero.hasMatch())
+        return true;
+    const QString algarismos = numero.captured(1) + numero.captured(2).leftJustified(regras.decimais, u'0');
+    const auto primeiro = std::ranges::find_if(algarismos, [](QChar algarismo) { return algarismo != u'0'; });
+    return algarismos.end() - primeiro <= algarismosDeUmDouble;
 }

@@ -9,6 +9,7 @@
 /// The settings that decide what a field accepts.
 struct Regras {
     tTipo tipo;
+    int decimais; ///< Those that a number shows.
     tCase caixaDasLetras;
     int maxLength; ///< 0 is no limit.
     bool multiLine;
@@ -40,4 +41,11 @@ QString filtraColagem(const QString& colado, const Trecho& trecho, const Regras&
 /// The number with the other sign, and the caret beside the same digit.
 Trecho trocaSinal(Trecho trecho);
 
+/// Within `MaxLength`, and a number that the box keeps exactly.
 bool cabe(const QString& texto, const Regras& regras);
+
+/// Whether the box keeps the number written in `texto` (plain, with either mark) exactly, as its value and
+/// as its text. A double carries `algarismosDeUmDouble` significant digits, and the box shows all its
+/// decimals: so its digits are counted from the first non-zero one to the last non-zero decimal or to the
+/// last decimal shown, whichever comes later. Other texts, and the text of a text field, pass.
+bool cabeNumero(const QString& texto, const Regras& regras);

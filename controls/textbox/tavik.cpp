@@ -131,10 +131,13 @@ void Tavik::setTipo(tTipo tipo)
     }
     guarda(mTipo, tipo, "cTipo");
 
-    if (numerico())
-        atribuiNumero(numero);
-    else if (numero)
+    if (numerico()) {
+        // A number that the box cannot keep is as much out of place as a word.
+        if (!atribuiNumero(numero))
+            atribuiNumero({});
+    } else if (numero) {
         atribui({});
+    }
 }
 
 void Tavik::setFonte(const QFont& fonte)
@@ -213,6 +216,7 @@ void Tavik::trocaCaixa(bool multiLine)
     QWidget* nova = mCaixa->widget();
     mCaixa->aoEditar = [this] { textoMudou(); };
     mCaixa->aoColar = [this](const QString& colado) { cola(colado); };
+    mCaixa->aceita = [this](const QString& texto) { return cabeNumero(texto, regras()); };
     mCaixa->areaDoMouse()->setMouseTracking(true);
     mCaixa->areaDoMouse()->installEventFilter(this);
     nova->installEventFilter(this);

@@ -154,7 +154,8 @@ private:
     void setValue(const QVariant& valor);
     int decimaisMostrados() const;
     void atribui(const QString& texto);
-    void atribuiNumero(std::optional<double> numero);
+    bool atribuiNumero(std::optional<double> numero);
+    bool cabeNaCaixa(double numero) const;
     void pFormataNumero(std::optional<double> numero);
     bool pAtualizaValor();
     void mostra(const QString& texto);

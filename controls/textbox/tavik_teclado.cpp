@@ -31,6 +31,7 @@ void Tavik::CancelarEdicao()
 Regras Tavik::regras() const
 {
     return {.tipo = mTipo,
+            .decimais = decimaisMostrados(),
             .caixaDasLetras = mCase,
             .maxLength = mMaxLength,
             .multiLine = mMultiLine,

@@ -2,7 +2,6 @@
 
 #include "controls/textbox/teclas.h"
 #include "controls/textbox/textos.h"
-#include "platform/ambiente.h"
 #include "platform/erro.h"
 #include "platform/numeros.h"
 
@@ -14,7 +13,8 @@ void Tavik::setText(const QVariant& valor)
         mostra({});
     } else if (numerico()) {
         const std::optional<double> numero = comoNumero(valor);
-        atribuiNumero(numero && mTipo == tTipo::tvinteiro ? std::floor(*numero) : numero);
+        if (!atribuiNumero(numero && mTipo == tTipo::tvinteiro ? std::floor(*numero) : numero))
+            return;
     } else {
         const QString texto = mEspacoUnico ? fRemoveEspacosDuplos(comoTexto(valor)) : comoTexto(valor);
         if (mTextoNumerico)
@@ -36,7 +36,8 @@ void Tavik::setValue(const QVariant& valor)
 {
     if (numerico()) {
         const bool vazio = comoTexto(valor).trimmed().isEmpty();
-        atribuiNumero(vazio ? std::nullopt : std::optional(comoNumero(valor).value_or(0)));
+        if (!atribuiNumero(vazio ? std::nullopt : std::optional(comoNumero(valor).value_or(0))))
+            return;
     } else {
         if (valor.isNull())
             throw Erro("Uso inválido de Null.", Erro::UsoInvalidoDeNulo, "Tavik");
@@ -61,11 +62,24 @@ void Tavik::atribui(const QString& texto)
     mostra(texto);
 }
 
-void Tavik::atribuiNumero(std::optional<double> numero)
+/// False, with nothing changed, for a number that the box cannot keep exactly.
+bool Tavik::atribuiNumero(std::optional<double> numero)
 {
+    if (numero && !cabeNaCaixa(*numero))
+        return false;
     mEditando = false;
     pFormataNumero(numero);
     mTextoAnterior = comoTexto(mValue);
+    return true;
+}
+
+/// The box keeps the number rounded to its decimals, and shows it in its shortest text. That text has to
+/// read back as the same number, and be one that the box would take from the keyboard.
+bool Tavik::cabeNaCaixa(double numero) const
+{
+    const double guardado = arredondaParaLonge(numero, decimaisMostrados());
+    const QString texto = textoGeral(guardado);
+    return leNumero(texto) == guardado && cabeNumero(texto, regras());
 }
 
 void Tavik::pFormataNumero(std::optional<double> numero)
@@ -87,15 +101,10 @@ bool Tavik::pAtualizaValor()
     } else if (const std::optional<double> numero = leNumero(texto)) {
         mValue = mTipo == tTipo::tvinteiro ? *numero : arredondaParaLonge(*numero, decimaisMostrados());
     } else {
+        // A sign or a mark alone starts a number, and one too small for a double is zero at the decimals
+        // shown. Any other text is no number.
         mValue = 0.0;
-        if (!temFormaDeNumero(texto))
-            return false;
-        // Longer than a sign and a separator, it has digits: too many for a double.
-        if (texto.size() > 2) {
-            mTextoAnterior = "0";
-            Ambiente::atual().mensagem(this, Icone::Critico, mNomeControle, "Estouro.");
-            return false;
-        }
+        return temFormaDeNumero(texto);
     }
     return true;
 }

@@ -93,6 +93,47 @@ private slots:
         QCOMPARE(avisos.first().first(), QString(propriedade));
     }
 
+    void refusesWhatItCannotHoldExactly_data()
+    {
+        QTest::addColumn<PropertyBag>("ajustes");
+        QTest::addColumn<QByteArray>("propriedade");
+        QTest::addColumn<QVariant>("atribuido");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QVariant>("valor");
+        const auto caso = [](const char* nome, const PropertyBag& ajustes, QByteArray propriedade,
+                             QVariant atribuido, QString texto, QVariant valor) {
+            QTest::newRow(nome) << com(ajustes, "Value", 7) << propriedade << atribuido << texto << valor;
+        };
+        const PropertyBag agrupado = com(inteiro, "cMilhar");
+        // Refused, the box keeps its 7. A double carries fifteen digits, and the box shows its decimals.
+        caso("fifteen digits", agrupado, "Value", 999999999999999.0, "999.999.999.999.999",
+             999999999999999.0);
+        caso("sixteen", agrupado, "Value", 1e15, "7", 7.0);
+        caso("twenty as text", agrupado, "Text", "12345678901234567890", "7", 7.0);
+        caso("fifteen with the decimals", decimal, "Value", 9999999999999.99, "9.999.999.999.999,99",
+             9999999999999.99);
+        caso("sixteen with the decimals", decimal, "Value", 99999999999999.99, "7,00", 7.0);
+        caso("sixteen as text", decimal, "Text", "99999999999999,99", "7,00", 7.0);
+        caso("far too many", decimal, "Value", 1e300, "7,00", 7.0);
+        caso("the noise of a sum is no digit", decimal, "Value", 0.1 + 0.2, "0,30", 0.3);
+    }
+
+    void refusesWhatItCannotHoldExactly()
+    {
+        QFETCH(PropertyBag, ajustes);
+        QFETCH(QByteArray, propriedade);
+        QFETCH(QVariant, atribuido);
+        QFETCH(QVariant, valor);
+        TelaComTavik tela(ajustes);
+        QSignalSpy avisos(tela.campo, SIGNAL(PropertyChanged(QString)));
+        tela.campo->setProperty(propriedade, atribuido);
+        QCOMPARE(avisos.isEmpty(), valor == 7.0);
+        // In and out again, the field shows what it keeps as it showed it before.
+        tela.tecla("{Tab}{Tab}");
+        QTEST(tela.texto(), "texto");
+        QCOMPARE(tela.valor(), valor);
+    }
+
     void anAssignmentIsWhatEscBringsBack()
     {
         TelaComTavik tela(decimal);

@@ -1,7 +1,5 @@
 #include "tests/controls/tela_com_tavik.h"
 
-#include "tests/support/ambiente_de_teste.h"
-
 #include <QClipboard>
 #include <QMenu>
 #include <QSignalSpy>
@@ -96,6 +94,15 @@ private slots:
             {"typing over a long value", com(quatro, "Value", 12345.67), "89", "89", 89.0},
             {"shortening a long value", com(quatro, "Value", 123456), "{End}{Backspace}7", "12345", 12345.0},
             {"Esc restores a number", com(decimal, "Value", 1234.5), "7{Esc}1", "1234,51", 1234.51},
+            // A double carries fifteen digits, and the box shows its decimals.
+            {"fifteen digits", com(inteiro, "cMilhar"), "12345678901234567890{Tab}", "123.456.789.012.345",
+             123456789012345.0, 1},
+            {"fifteen digits with the decimals", decimal, "99999999999999,999{Tab}", "9.999.999.999.999,99",
+             9999999999999.99, 1},
+            {"decimals past the shown ones", decimal, "0,01234567890123456", "0,0123456789012345", 0.01},
+            {"no mark taken out of fifteen digits", com(decimal, "Value", 1234567890123.45),
+             "{End}{Left}{Left}{Backspace}{Left}{Del}{Shift+Right}{Ctrl+X}{Right}{Del}", "1234567890123,4",
+             1234567890123.4},
             {"auto-tab when full", cheio, "12.5", "12,50", 12.5, 1},
             {"no auto-tab on arriving or moving", cheio, "{Left}{Home}{End}", "26,5", 26.5},
             {"no auto-tab on coming back", cheio, "{Tab}{Shift+Backtab}", "26,5", 26.5},
@@ -260,17 +267,6 @@ private slots:
         QCOMPARE(tela.texto(), "7");
         QTest::keyClick(menu, 'p');
         QCOMPARE(tela.texto(), "1,5");
-    }
-
-    void tooManyDigitsAreReported()
-    {
-        AmbienteDeTeste ambiente;
-        QGuiApplication::clipboard()->setText(QString(400, '9'));
-        TelaComTavik tela(inteiro);
-        tela.tecla("{Tab}{Ctrl+V}");
-        QCOMPARE(ambiente.mensagens(), {"Estouro."});
-        QCOMPARE(tela.texto(), "0");
-        QCOMPARE(tela.valor(), 0.0);
     }
 
     void anotherWindowDoesNotInterruptTheEdit()
