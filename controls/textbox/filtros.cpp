@@ -67,20 +67,6 @@ char32_t filtraVariasLinhas(char32_t caractere, const Trecho& trecho, const Regr
     return regras.espacoUnico && branco && (repetido || apagaTudo) ? 0 : caractere;
 }
 
-QString filtraNumeroColado(QString numero, const Trecho& trecho, const Regras& regras)
-{
-    // Only in a number as the locale writes it is a mark a group separator; elsewhere it is the decimal mark.
-    if (leNumero(numero))
-        numero.remove(QLocale().groupSeparator());
-    numero.replace(u'.', separadorDecimal()).replace(u',', separadorDecimal());
-
-    const QString resultado = trecho.com(numero);
-    const bool aceito = temFormaDeNumero(resultado) && cabe(resultado, regras) &&
-                        (regras.negativo || !numero.contains(u'-')) &&
-                        (regras.tipo == tTipo::tvvalor_decimal || !numero.contains(separadorDecimal()));
-    return aceito ? numero : QString();
-}
-
 } // namespace
 
 std::optional<char32_t> filtraCaractere(char32_t caractere, int tecla, const Trecho& trecho,
@@ -98,9 +84,6 @@ std::optional<char32_t> filtraCaractere(char32_t caractere, int tecla, const Tre
 
 QString filtraColagem(const QString& colado, const Trecho& trecho, const Regras& regras)
 {
-    if (regras.tipo != tTipo::tvTexto)
-        return filtraNumeroColado(colado.trimmed(), trecho, regras);
-
     static const QRegularExpression quebra(R"(\R)");
     // A null character cannot be seen, and would keep the text from being saved.
     QStringList linhas = QString(colado).remove(QChar::Null).split(quebra);

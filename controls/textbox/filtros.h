@@ -34,8 +34,8 @@ struct Trecho {
 std::optional<char32_t> filtraCaractere(char32_t caractere, int tecla, const Trecho& trecho,
                                         const Regras& regras);
 
-/// What takes the place of the selection when `colado` is pasted; empty when it is refused.
-/// A number goes in whole or not at all: a part of it would be another number.
+/// What takes the place of the selection when `colado` is pasted into a text field; empty when it is
+/// refused. A number is pasted as typed, and so is none of this function's concern.
 QString filtraColagem(const QString& colado, const Trecho& trecho, const Regras& regras);
 
 /// The number with the other sign, and the caret beside the same digit.

@@ -162,11 +162,34 @@ void Tavik::cola(const QString& colado)
     mUltimaTecla = Tecla::Outra;
     if (colado.isEmpty() || !iniciaEdicao())
         return;
+    if (numerico())
+        return colaNumero(colado);
+
     const QString aceito = filtraColagem(colado, mCaixa->trecho(), regras());
     if (aceito.isEmpty())
         QApplication::beep();
     else
         mCaixa->insere(aceito);
+}
+
+/// A number is pasted as its characters would be typed, so that both follow one set of rules. They take
+/// the place of the selection, so that the sign in -5 is not that of the selected number; when none of
+/// them goes in, the selection stays.
+void Tavik::colaNumero(QString colado)
+{
+    // Enter, Esc and Backspace would act, and a line break belongs to no number.
+    colado.removeIf([](QChar letra) { return letra.category() == QChar::Other_Control; });
+    const Trecho antes = mCaixa->trecho();
+    const QString semSelecao = antes.com({});
+    // Out of sight: the first character that goes in tells the host of the change.
+    mCaixa->poeTexto(semSelecao);
+    mCaixa->marca(antes.inicio, antes.inicio);
+    digita(colado);
+    if (text() == semSelecao) {
+        mCaixa->poeTexto(antes.texto);
+        mCaixa->marca(antes.inicio, antes.fim);
+        QApplication::beep();
+    }
 }
 
 void Tavik::inverteSinal()

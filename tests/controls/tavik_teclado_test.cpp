@@ -217,31 +217,80 @@ private slots:
         QCOMPARE(tela.texto(), "7x");
     }
 
+    void pastingIsTyping_data()
+    {
+        QTest::addColumn<QLocale>("local");
+        QTest::addColumn<PropertyBag>("ajustes");
+        QTest::addColumn<QString>("caracteres");
+        QTest::addColumn<QString>("texto");
+
+        const PropertyBag quatro = com(decimal, "MaxLength", 4);
+        // The same characters under both settings; the texts are written as under Portuguese ones.
+        const struct {
+            const char* nome;
+            PropertyBag ajustes;
+            QString caracteres, texto;
+        } casos[] = {
+            {"a point is the mark, and the limit holds", quatro, "3.500", "3,50"},
+            {"so is a comma", quatro, "3,500", "3,50"},
+            {"one mark only", decimal, "1.234,56", "1,23456"},
+            {"fifteen digits", com(inteiro, "cMilhar"), "12345678901234567890", "123456789012345"},
+            {"fifteen digits with the decimals", decimal, "99999999999999,999", "9999999999999,99"},
+            {"no sign", decimal, "-5", "5"},
+            {"a sign", com(decimal, "cNegativo"), "-5", "-5"},
+            {"no fraction in an integer", inteiro, "1,5", "15"},
+            {"no unit", decimal, "12 kPa", "12"},
+        };
+        for (const auto& caso : casos) {
+            QString comPonto = caso.texto;
+            comPonto.replace('.', '_').replace(',', '.').replace('_', ',');
+            QTest::addRow("%s, comma", caso.nome) << brasil << caso.ajustes << caso.caracteres << caso.texto;
+            QTest::addRow("%s, point", caso.nome) << eua << caso.ajustes << caso.caracteres << comPonto;
+        }
+    }
+
+    void pastingIsTyping()
+    {
+        QFETCH(QLocale, local);
+        QFETCH(PropertyBag, ajustes);
+        QFETCH(QString, caracteres);
+        QLocale::setDefault(local);
+        QGuiApplication::clipboard()->setText(caracteres);
+        QVariant digitado;
+        for (const QString& como : {caracteres, QString("{Ctrl+V}"), QString("{Shift+Ins}")}) {
+            TelaComTavik tela(ajustes);
+            tela.tecla("{Tab}" + como);
+            QTEST(tela.texto(), "texto");
+            if (!digitado.isValid())
+                digitado = tela.valor();
+            QCOMPARE(tela.valor(), digitado);
+        }
+    }
+
     void pasting_data()
     {
         QTest::addColumn<QLocale>("local");
         QTest::addColumn<PropertyBag>("ajustes");
         QTest::addColumn<QString>("colado");
         QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("marcado");
         const auto caso = [](const char* nome, const PropertyBag& ajustes, QString colado, QString texto,
-                             const QLocale& local = brasil) {
-            QTest::newRow(nome) << local << com(com(ajustes, "Text", "7"), "Value", 7) << colado << texto;
+                             const QLocale& local = brasil, QString marcado = {}) {
+            QTest::newRow(nome) << local << com(com(ajustes, "Text", "7"), "Value", 7) << colado << texto
+                                << marcado;
         };
+        // The field selects its 7 on entering.
         caso("a point", decimal, "1.5", "1,5");
         caso("a comma", decimal, "1,5", "1.5", eua);
-        caso("a grouped cell", decimal, "1.234,56\r\n", "1234,56");
-        caso("foreign grouping", decimal, "1,234.56", "7");
-        caso("two cells", decimal, "1\n2", "7");
-        caso("with a unit", decimal, "12 kPa", "7");
-        caso("a forbidden sign", decimal, "-5", "7");
-        caso("an allowed sign", com(decimal, "cNegativo"), "-5", "-5");
-        caso("a fraction in an integer", inteiro, "1,5", "7");
-        caso("too long a number", com(inteiro, "MaxLength", 4), "12345", "7");
-        caso("too long a digit text", com(com(livre, "cTextoNumérico"), "MaxLength", 2), "123", "7");
+        caso("a cell", decimal, "1,5\r\n", "1,5");
+        caso("a sign in place of the selection", com(decimal, "cNegativo"), "-5", "-5");
+        caso("nothing that goes in", decimal, "kPa", "7", brasil, "7");
+        caso("too long a digit text", com(com(livre, "cTextoNumérico"), "MaxLength", 2), "123", "7", brasil,
+             "7");
         caso("too long a text", com(livre, "MaxLength", 4), "a\r\nbcd", "a bc");
         caso("too many lines", com(variasLinhas, "MaxLength", 4), "a\r\nb\r\nc", "a\nb\n");
         caso("a null character", livre, QString("a") + QChar(0) + 'b', "ab");
-        caso("locked", com(livre, "Locked"), "a", "7");
+        caso("locked", com(livre, "Locked"), "a", "7", brasil, "7");
     }
 
     void pasting()
@@ -251,9 +300,13 @@ private slots:
         QFETCH(QString, colado);
         QLocale::setDefault(local);
         QGuiApplication::clipboard()->setText(colado);
-        TelaComTavik tela(ajustes);
-        tela.tecla("{Tab}{Ctrl+V}");
-        QTEST(tela.texto(), "texto");
+        for (const char* atalho : {"{Ctrl+V}", "{Shift+Ins}"}) {
+            TelaComTavik tela(ajustes);
+            tela.tecla(QString("{Tab}") + atalho);
+            QTEST(tela.texto(), "texto");
+            if (tela.caixa())
+                QTEST(tela.caixa()->selectedText(), "marcado");
+        }
     }
 
     void theMenuPastesThroughTheSameFilter()
