@@ -1,6 +1,7 @@
 #include "controls/lookup/dorvik.h"
 
 #include "controls/lookup/sobre.h"
+#include "platform/ajustes.h"
 #include "platform/cores.h"
 #include "platform/medidas.h"
 
@@ -17,49 +18,6 @@ constexpr int larguraDeDesenho = pixels(2625);
 constexpr int larguraDaListaNoDesenho = pixels(1995);
 constexpr int larguraMinimaDaLista = pixels(900);
 constexpr int vao = pixels(165);
-
-struct Ajuste {
-    const char* nomeGravado;
-    const char* propriedade;
-    QVariant padrao;
-};
-
-/// In the order of loading: a stored count of keys holds over the one derived from "Chaves".
-const Ajuste ajustesGravados[] = {
-    {"Comportamento", "Comportamento", static_cast<int>(Comportamento::compDinamico)},
-    {"Chaves", "Chave", ""},
-    {"NroChaves", "NroChaves", 1},
-    {"Descricao", "cDescricao", ""},
-    {"Tabela", "cTabela", ""},
-    {"Filtro", "cFiltro", ""},
-    {"OrderBy", "cOrderBy", ""},
-    {"AutoTab", "AutoTab", true},
-    {"PesquisaAtraves", "PesquisaAtraves", false},
-    {"PreservaString", "PreservaString", false},
-    {"ChaveTexto", "ChaveTexto", false},
-    {"NroCaracteres", "NroCaractMin", 2},
-    {"Titulo", "Titulo", "SOLVERA"},
-    {"ODBC", "ODBC", true},
-    {"VazioAbreAoEnter", "SeVazioAbreAoEnter", false},
-    {"VisibleTxt", "VisibleTxt", true},
-    {"Tamanho", "WidthTxt", 465},
-    {"BackColor", "BackColor", 0xC0C0C0},
-    {"BackColorTxt", "BackColorTxt", 0xC0C0C0},
-    {"BackColorCmb", "BackColorCmb", 0xFFFFFF},
-    {"ForeColor", "ForeColor", 0},
-    {"Enabled", "Enabled", true},
-};
-
-/// The colours of the disabled state are left alone, so that a disabled box still looks it.
-void pintaCaixa(QWidget* caixa, uint fundo, uint texto)
-{
-    QPalette paleta = caixa->palette();
-    for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
-        paleta.setColor(grupo, QPalette::Base, corOle(fundo));
-        paleta.setColor(grupo, QPalette::Text, corOle(texto));
-    }
-    caixa->setPalette(paleta);
-}
 
 } // namespace
 
@@ -84,24 +42,52 @@ Dorvik::~Dorvik()
     mCmbFk->disconnect(this);
 }
 
+/// The settings that are simply a member: stored name, member and default.
+template <typename Eu, typename Visita>
+void Dorvik::paraCadaAjuste(Eu& eu, Visita visita)
+{
+    visita("Comportamento", eu.mComportamento, static_cast<int>(Comportamento::compDinamico));
+    visita("Chaves", eu.mChave, QString());
+    visita("NroChaves", eu.mNroChaves, 1); // Stored, it holds over the count that "Chaves" gives.
+    visita("Codigo", eu.mCodigo, QString());
+    visita("Descricao", eu.mDescricao, QString());
+    visita("Tabela", eu.mTabela, QString());
+    visita("Filtro", eu.mFiltro, QString());
+    visita("OrderBy", eu.mOrderBy, QString());
+    visita("AutoTab", eu.mAutoTab, true);
+    visita("PesquisaAtraves", eu.mPesquisaAtraves, false);
+    visita("PreservaString", eu.mPreservaString, false);
+    visita("ChaveTexto", eu.mChaveTexto, false);
+    visita("NroCaracteres", eu.mNroCaractMin, 2);
+    visita("Titulo", eu.mTitulo, QString("SOLVERA"));
+    visita("ODBC", eu.mOdbc, true);
+    visita("VazioAbreAoEnter", eu.mSeVazioAbreAoEnter, false);
+    visita("VisibleTxt", eu.mVisibleTxt, true);
+    visita("Tamanho", eu.mWidthTxt, 465);
+    visita("BackColor", eu.mBackColor, 0xC0C0C0u);
+    visita("BackColorTxt", eu.mBackColorTxt, 0xC0C0C0u);
+    visita("BackColorCmb", eu.mBackColorCmb, 0xFFFFFFu);
+    visita("ForeColor", eu.mForeColor, 0u);
+}
+
 void Dorvik::ReadProperties(const PropertyBag& ajustes)
 {
     const QSignalBlocker semAvisos(this);
     esvaziaLista();
-    for (const Ajuste& ajuste : ajustesGravados)
-        setProperty(ajuste.propriedade, ajustes.ReadProperty(ajuste.nomeGravado, ajuste.padrao));
-    mCodigo = ajustes.ReadProperty("Codigo").toString();
+    paraCadaAjuste(*this, LeAjustes{ajustes});
+    setEnabled(ajustes.ReadProperty("Enabled", true).toBool());
     // A default-constructed font follows the container's.
     setFont(ajustes.ReadProperty("Font").value<QFont>());
+    aplicaCores();
+    setVisibleTxt(mVisibleTxt);
     resize(larguraDaListaNoDesenho + vao + pixels(mWidthTxt), sizeHint().height());
     posiciona();
 }
 
 void Dorvik::WriteProperties(PropertyBag& ajustes) const
 {
-    for (const Ajuste& ajuste : ajustesGravados)
-        ajustes.WriteProperty(ajuste.nomeGravado, property(ajuste.propriedade), ajuste.padrao);
-    ajustes.WriteProperty("Codigo", mCodigo, "");
+    paraCadaAjuste(*this, GravaAjustes{ajustes});
+    ajustes.WriteProperty("Enabled", habilitado(), true);
     ajustes.WriteProperty("Font", font(), parentWidget() ? parentWidget()->font() : QApplication::font());
 }
 
@@ -125,12 +111,17 @@ void Dorvik::setFonte(const QFont& fonte)
 void Dorvik::mudaCor(uint& ajuste, uint cor, const QString& nome)
 {
     ajuste = cor;
+    aplicaCores();
+    emit PropertyChanged(nome);
+}
+
+void Dorvik::aplicaCores()
+{
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, corOle(mBackColor));
     setPalette(paleta);
     pintaCaixa(mCmbFk, mBackColorCmb, mForeColor);
     pintaCaixa(mTxtFk, mBackColorTxt, mForeColor);
-    emit PropertyChanged(nome);
 }
 
 void Dorvik::setChave(const QString& chave)

@@ -82,6 +82,10 @@ private:
     void setBackColorCmb(uint cor) { mudaCor(mBackColorCmb, cor, "BackColorCmb"); }
     void setForeColor(uint cor) { mudaCor(mForeColor, cor, "ForeColor"); }
     void mudaCor(uint& ajuste, uint cor, const QString& nome);
+    void aplicaCores();
+
+    template <typename Eu, typename Visita>
+    static void paraCadaAjuste(Eu& eu, Visita visita);
     void setChave(const QString& chave);
     void setVisibleTxt(bool visivel);
     void setWidthTxt(int twips);
@@ -128,7 +132,7 @@ private:
     CampoComLista* mCmbFk;
     QLineEdit* mTxtFk;
 
-    // The settings get their defaults from the table in dorvik.cpp.
+    // The settings get their defaults from paraCadaAjuste().
     int mComportamento = 0;
     int mNroChaves = 0;
     int mNroCaractMin = 0;

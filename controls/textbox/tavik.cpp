@@ -239,11 +239,5 @@ void Tavik::trocaCaixa(bool multiLine)
 
 void Tavik::aplicaCores()
 {
-    QPalette cores;
-    // A disabled box keeps the greys that tell it apart.
-    for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
-        cores.setColor(grupo, QPalette::Base, corOle(mBackColor, palette()));
-        cores.setColor(grupo, QPalette::Text, corOle(mForeColor, palette()));
-    }
-    mCaixa->widget()->setPalette(cores);
+    pintaCaixa(mCaixa->widget(), mBackColor, mForeColor, palette());
 }

@@ -144,8 +144,8 @@ private:
     void aplicaCores();
 
     // Stored settings: tavik_ajustes.cpp
-    template <typename Visita>
-    void paraCadaAjuste(Visita visita);
+    template <typename Eu, typename Visita>
+    static void paraCadaAjuste(Eu& eu, Visita visita);
 
     // Text and value: tavik_valor.cpp
     QString text() const { return mCaixa->trecho().texto; }

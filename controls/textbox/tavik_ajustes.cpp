@@ -1,6 +1,7 @@
 #include "controls/textbox/tavik.h"
 
 #include "controls/textbox/textos.h"
+#include "platform/ajustes.h"
 #include "platform/medidas.h"
 #include "platform/numeros.h"
 
@@ -8,59 +9,42 @@
 
 #include <algorithm>
 
-namespace {
-
-template <typename Valor>
-QVariant paraBag(const Valor& valor)
-{
-    if constexpr (std::is_enum_v<Valor>)
-        return int(valor);
-    else if constexpr (std::is_same_v<Valor, QPixmap>)
-        return valor.isNull() ? QVariant() : valor;
-    else
-        return valor;
-}
-
-} // namespace
-
 /// The settings that are simply a member: stored name, member and default.
-template <typename Visita>
-void Tavik::paraCadaAjuste(Visita visita)
+template <typename Eu, typename Visita>
+void Tavik::paraCadaAjuste(Eu& eu, Visita visita)
 {
-    visita("cCase", mCase, tCase::tvMaiusculas);
-    visita("cTipo", mTipo, tTipo::tvTexto);
-    visita("cNumDecimais", mNumDecimais, 0);
-    visita("cFoco", mFoco, tFoco::tvAutoMarca);
-    visita("cMilhar", mMilhar, false);
-    visita("MaxLength", mMaxLength, 0);
-    visita("cEspacoUnico", mEspacoUnico, true);
-    visita("cAutoTab", mAutoTab, false);
-    visita("MultiLine", mMultiLine, false);
-    visita("Value", mValue, QVariant(QString()));
-    visita("BackColor", mBackColor, 0x80000005u);
-    visita("ForeColor", mForeColor, 0x80000008u);
-    visita("BorderStyle", mBorderStyle, 0);
-    visita("PasswordChar", mPasswordChar, QString());
-    visita("cToolTip", mToolTip, QString());
-    visita("cNegativo", mNegativo, false);
-    visita("Locked", mLocked, false);
-    visita("cTextoNumérico", mTextoNumerico, false);
-    visita("cTxtNumEspaços", mTxtNumEspacos, false);
-    visita("MouseIcon", mMouseIcon, QPixmap());
-    visita("MousePointer", mMousePointer, tMouse::Default);
-    visita("Size", mSize, QVariant(0));
-    visita("Iniciais", mIniciais, QVariant(0));
-    visita("Nulo", mNulo, true);
-    visita("cPermiteNulo", mPermiteNulo, true);
-    visita("Criptografado", mCriptografado, QVariant(0));
+    visita("cCase", eu.mCase, tCase::tvMaiusculas);
+    visita("cTipo", eu.mTipo, tTipo::tvTexto);
+    visita("cNumDecimais", eu.mNumDecimais, 0);
+    visita("cFoco", eu.mFoco, tFoco::tvAutoMarca);
+    visita("cMilhar", eu.mMilhar, false);
+    visita("MaxLength", eu.mMaxLength, 0);
+    visita("cEspacoUnico", eu.mEspacoUnico, true);
+    visita("cAutoTab", eu.mAutoTab, false);
+    visita("MultiLine", eu.mMultiLine, false);
+    visita("Value", eu.mValue, QVariant(QString()));
+    visita("BackColor", eu.mBackColor, 0x80000005u);
+    visita("ForeColor", eu.mForeColor, 0x80000008u);
+    visita("BorderStyle", eu.mBorderStyle, 0);
+    visita("PasswordChar", eu.mPasswordChar, QString());
+    visita("cToolTip", eu.mToolTip, QString());
+    visita("cNegativo", eu.mNegativo, false);
+    visita("Locked", eu.mLocked, false);
+    visita("cTextoNumérico", eu.mTextoNumerico, false);
+    visita("cTxtNumEspaços", eu.mTxtNumEspacos, false);
+    visita("MouseIcon", eu.mMouseIcon, QPixmap());
+    visita("MousePointer", eu.mMousePointer, tMouse::Default);
+    visita("Size", eu.mSize, QVariant(0));
+    visita("Iniciais", eu.mIniciais, QVariant(0));
+    visita("Nulo", eu.mNulo, true);
+    visita("cPermiteNulo", eu.mPermiteNulo, true);
+    visita("Criptografado", eu.mCriptografado, QVariant(0));
 }
 
 void Tavik::ReadProperties(const PropertyBag& ajustes)
 {
     mNomeControle = "Tavik";
-    paraCadaAjuste([&]<typename Valor>(const char* nome, Valor& ajuste, const Valor& padrao) {
-        ajuste = qvariant_cast<Valor>(ajustes.ReadProperty(nome, paraBag(padrao)));
-    });
+    paraCadaAjuste(*this, LeAjustes{ajustes});
     mNumDecimais = std::clamp(mNumDecimais, 0, maximoDeDecimais);
     setFont(ajustes.ReadProperty("Font").value<QFont>());
     setEnabled(ajustes.ReadProperty("Enabled", true).toBool());
@@ -78,9 +62,7 @@ void Tavik::ReadProperties(const PropertyBag& ajustes)
 
 void Tavik::WriteProperties(PropertyBag& ajustes)
 {
-    paraCadaAjuste([&](const char* nome, const auto& ajuste, const auto& padrao) {
-        ajustes.WriteProperty(nome, paraBag(ajuste), paraBag(padrao));
-    });
+    paraCadaAjuste(*this, GravaAjustes{ajustes});
     ajustes.WriteProperty("Text", text(), QString());
     ajustes.WriteProperty("Font", font(), parentWidget() ? parentWidget()->font() : QApplication::font());
     ajustes.WriteProperty("Enabled", habilitado(), true);
