@@ -94,21 +94,26 @@ void escreveFiltros(Pagina& pagina, const Intervalos& intervalos)
     pagina.linhas("</table>", "</td>", "</tr>");
 }
 
+/// The most dry bulbs in one part of a block. Fifteen fit beside the row names on A4 and Letter in
+/// portrait, with capacities of five digits.
+constexpr int tbsPorParte = 15;
+
 /// Writes the rows of a sheet, and looks up only once what they repeat.
 class EscritorDeResultados {
 public:
     EscritorDeResultados(Pagina& pagina, const Folha& folha) : mPagina(pagina), mFolha(folha) {}
 
-    void escreve(const Folha::Fileira& fileira)
+    /// A row, with the dry bulbs of one part of its block.
+    void escreve(const Folha::Fileira& fileira, Colunas parte)
     {
         using enum Folha::Fileira::Papel;
         switch (fileira.papel) {
         case Titulo:
             return titulo(fileira.bloco);
         case Cabecalho:
-            return cabecalho();
+            return cabecalho(parte);
         case Resultado:
-            return resultado(fileira);
+            return resultado(fileira, parte);
         }
     }
 
@@ -122,17 +127,19 @@ private:
         mPagina.espacador();
     }
 
-    void cabecalho()
+    void cabecalho(Colunas parte)
     {
+        if (parte.inicio > 0)
+            mPagina.espacador();
         mPagina.linha(R"(<tr class="tr2">)");
         mPagina.celula(R"(<td height=12 align="left" class="texto" colspan=4 nowrap>)", "&nbsp;<b>",
                        mTemperaturaAgua, "</b>");
-        for (const double tbs : mFolha.tbs())
-            mPagina.celula(tdColuna, "<b>", tbs, " C°</b>");
+        for (int coluna = parte.inicio; coluna < parte.fim; ++coluna)
+            mPagina.celula(tdColuna, "<b>", mFolha.tbs()[coluna], " C°</b>");
         mPagina.linha("</tr>");
     }
 
-    void resultado(const Folha::Fileira& fileira)
+    void resultado(const Folha::Fileira& fileira, Colunas parte)
     {
         mPagina.linhas(fileira.grupo % 2 == 0 ? "<tr class=tr3>" : "<tr class=tr2>",
                        "<td height=12 align=left class=texto colspan=4 width=150>");
@@ -140,7 +147,7 @@ private:
         mPagina.linhas(mFolha.saida(fileira.grupo), "&nbsp;&nbsp; ", nome(fileira));
         mPagina.linha("  ", unidades[fileira.quantidade]);
         mPagina.linha("</td>");
-        for (int coluna = 0; coluna < std::ssize(mFolha.tbs()); ++coluna) {
+        for (int coluna = parte.inicio; coluna < parte.fim; ++coluna) {
             if (const auto valor = mFolha.valor(fileira, coluna, 0))
                 mPagina.celula(tdColuna, *valor);
             else
@@ -175,6 +182,12 @@ void escreveDataSheet(Pagina& pagina, const Folha& folha)
     pagina.espacador();
     pagina.titulo("<tr>", "<td colspan=15 class=titulo1 align=center>", "RESULTADOS");
     EscritorDeResultados escritor(pagina, folha);
-    for (int linha = 0; linha < folha.linhas(); ++linha)
-        escritor.escreve(folha.fileira(linha));
+    const std::vector<Colunas> partes = partesDe(std::ssize(folha.tbs()), tbsPorParte);
+    for (int topo = 0; topo < folha.linhas(); topo += folha.linhasPorBloco()) {
+        escritor.escreve(folha.fileira(topo), partes.front());
+        for (const Colunas parte : partes) {
+            for (int linha = topo + 1; linha < topo + folha.linhasPorBloco(); ++linha)
+                escritor.escreve(folha.fileira(linha), parte);
+        }
+    }
 }

@@ -102,14 +102,14 @@ QString textoDoValor(const QVariant& valor, Grandeza grandeza)
     return textoGeral(arredondaParaPar(valor.toDouble(), decimaisDe(grandeza)), comVirgula);
 }
 
-void escreveCabecalho(Pagina& pagina, const Estilo& estilo, size_t unidades)
+void escreveCabecalho(Pagina& pagina, const Estilo& estilo, Colunas parte)
 {
     pagina.linha("<tr class=tr2>");
     pagina.celula("<td height=12 align=right class=texto width=5>", "&nbsp;");
     pagina.celula(celulaDaLegenda, "<b>", estilo.canto, "</b>");
     pagina.celula(celulaCentrada, "<b>", fTraduz("Unidades"), "</b>");
     const QString modelo = fTraduz("Modelo");
-    for (size_t numero = 1; numero <= unidades; ++numero)
+    for (int numero = parte.inicio + 1; numero <= parte.fim; ++numero)
         pagina.celula(celulaCentrada, "<b>", modelo, estilo.antesDoNumero, QString::number(numero), "</b>");
     pagina.linha("</tr>");
 }
@@ -132,11 +132,12 @@ void abreLinha(Pagina& pagina, const Grafia& grafia)
 
 } // namespace
 
-void escreveGrade(Pagina& pagina, TipoSimulacao simulacao, const std::vector<Unidade>& unidades)
+void escreveGrade(Pagina& pagina, TipoSimulacao simulacao, const std::vector<Unidade>& unidades,
+                  Colunas parte)
 {
     const bool selecionamento = simulacao == TipoSimulacao::Selecionamento;
     const Estilo& estilo = selecionamento ? doSelecionamento : daPerformance;
-    escreveCabecalho(pagina, estilo, unidades.size());
+    escreveCabecalho(pagina, estilo, parte);
 
     const auto linhas =
         selecionamento && unidades.empty() ? linhasDoResultado().first(1) : linhasDoResultado();
@@ -146,8 +147,8 @@ void escreveGrade(Pagina& pagina, TipoSimulacao simulacao, const std::vector<Uni
             continue;
         const Grafia grafia = grafiaDe(linhas[i], estilo);
         abreLinha(pagina, grafia);
-        for (const Unidade& unidade : unidades) {
-            if (const QVariant& valor = unidade.valores[i]; valor.isNull())
+        for (int coluna = parte.inicio; coluna < parte.fim; ++coluna) {
+            if (const QVariant& valor = unidades[coluna].valores[i]; valor.isNull())
                 pagina.celula(celulaCentrada, "&nbsp;");
             else
                 pagina.celula(celulaCentrada, textoDoValor(valor, grandeza), grafia.aposValor);

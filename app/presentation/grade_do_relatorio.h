@@ -6,5 +6,11 @@
 /// The opening tag of a cell with a value.
 inline constexpr char celulaCentrada[] = "<td height=12 align=center class=texto>";
 
-/// The rows of a report's results table: a heading, and the rows of a result with a column for each unit.
-void escreveGrade(Pagina& pagina, TipoSimulacao simulacao, const std::vector<Unidade>& unidades);
+/// The most units in one part of a results table. Ten fit beside the captions on A4 and Letter in
+/// portrait, with the room numbers of hundreds, and leave the figures on one line.
+inline constexpr int unidadesPorParte = 10;
+
+/// The rows of one part of a report's results table: a heading, and the rows of a result with a column
+/// for each unit of the part.
+void escreveGrade(Pagina& pagina, TipoSimulacao simulacao, const std::vector<Unidade>& unidades,
+                  Colunas parte);

@@ -78,6 +78,14 @@ void Pagina::preenche(const QString& modelo, const QMap<QByteArray, QByteArray>&
     mHtml += fonte.sliced(feito);
 }
 
+std::vector<Colunas> partesDe(int colunas, int porParte)
+{
+    std::vector<Colunas> partes{{0, std::min(colunas, porParte)}};
+    while (partes.back().fim < colunas)
+        partes.push_back({partes.back().fim, std::min(colunas, partes.back().fim + porParte)});
+    return partes;
+}
+
 QByteArray escapa(const QString& texto)
 {
     return texto.toHtmlEscaped().toUtf8();

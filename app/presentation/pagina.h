@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 /// HTML in the making, in UTF-8 with CR LF line ends. The type of a piece tells what it is: a literal
 /// or a `QByteArray` is markup, a `QString` is data, which is always escaped, and a number is
@@ -60,6 +61,16 @@ private:
 
     QByteArray mHtml;
 };
+
+/// Columns from `inicio` up to `fim`, without `fim`.
+struct Colunas {
+    int inicio, fim;
+};
+
+/// A table with more columns than a portrait page holds is written as parts, one under the other and
+/// each with its own captions. These are the columns of each part, at most `porParte`; a table without
+/// columns is still one part.
+std::vector<Colunas> partesDe(int colunas, int porParte);
 
 /// The opening tag of every table that only arranges its cells.
 inline constexpr char tabelaSimples[] = "<table width=100% cellpadding=0 cellspacing=0 border=0>";
