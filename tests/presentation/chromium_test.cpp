@@ -47,13 +47,15 @@ QByteArray saidaDe(const QString& programa, const QStringList& argumentos)
     return processo.readAllStandardOutput();
 }
 
-QVariantMap noNavegador(const QString& relatorio)
+bool acrescenta(const QString& caminho, const QByteArray& html)
 {
-    QFile arquivo(relatorio);
-    if (!arquivo.open(QFile::Append) || arquivo.write(sonda) < 0)
-        return {};
-    arquivo.close();
+    QFile arquivo(caminho);
+    return arquivo.open(QFile::Append) && arquivo.write(html) == html.size();
+}
 
+/// What headless Chromium gives for the page when asked for one job, such as {"--dump-dom"}.
+QByteArray doChromium(const QString& pagina, const QStringList& tarefa)
+{
     const QTemporaryDir perfil;
     QStringList argumentos{"--headless",
                            "--disable-gpu",
@@ -63,13 +65,68 @@ QVariantMap noNavegador(const QString& relatorio)
                            "--disable-component-update",
                            "--disable-sync",
                            "--allow-file-access-from-files", // For the probe to read the stylesheet.
-                           "--user-data-dir=" + perfil.path(),
-                           "--dump-dom",
-                           QUrl::fromLocalFile(relatorio).toEncoded()};
+                           "--user-data-dir=" + perfil.path()};
+    argumentos << tarefa << QUrl::fromLocalFile(pagina).toEncoded();
     if (geteuid() == 0)
         argumentos.prepend("--no-sandbox"); // It does not start as root otherwise.
-    const QString visto = QString(saidaDe("chromium", argumentos)).section("@@", 1, 1);
+    return saidaDe("chromium", argumentos);
+}
+
+QVariantMap noNavegador(const QString& relatorio)
+{
+    if (!acrescenta(relatorio, sonda))
+        return {};
+    const QString visto = QString(doChromium(relatorio, {"--dump-dom"})).section("@@", 1, 1);
     return QJsonDocument::fromJson(QByteArray::fromPercentEncoding(visto.toUtf8())).toVariant().toMap();
+}
+
+/// A report printed in portrait, by headless Chromium as a person would with its print dialog.
+struct Impresso {
+    QString texto;  ///< Laid out as on the pages, and without the pages' header and footer.
+    QString caixas; ///< Each word with its box on the page, in points.
+
+    /// What follows `inicio`, a caption and its unit, on every line that holds it: the figures of that
+    /// row of the table in every part of it, joined with single blanks.
+    QString aoLadoDe(const QString& inicio) const
+    {
+        QStringList figuras;
+        for (const QString& linha : texto.split('\n')) {
+            const QString junta = linha.simplified() + ' ';
+            if (const qsizetype onde = junta.indexOf(inicio + ' '); onde >= 0) {
+                if (const QString resto = junta.mid(onde + inicio.size()).trimmed(); !resto.isEmpty())
+                    figuras << resto;
+            }
+        }
+        return figuras.join(' ');
+    }
+
+    /// The height of the word where it is printed smallest; 0 if it is not printed.
+    double altura(const QString& palavra) const
+    {
+        double menor = 0;
+        const QRegularExpression caixa(R"-(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)-" +
+                                       QRegularExpression::escape(palavra) + "<");
+        for (const QRegularExpressionMatch& achada : caixa.globalMatch(caixas)) {
+            const double altura = achada.captured(2).toDouble() - achada.captured(1).toDouble();
+            menor = menor ? std::min(menor, altura) : altura;
+        }
+        return menor;
+    }
+};
+
+/// Prints on "A4" or "Letter", and keeps the PDF in the folder named by VELMORA_SCREENSHOTS, if set.
+Impresso imprime(const QString& relatorio, const QString& papel)
+{
+    const QTemporaryDir pasta;
+    const QString copia = pasta.filePath(QFileInfo(relatorio).completeBaseName() + '-' + papel);
+    if (!QFile::copy(relatorio, copia + ".html") ||
+        !acrescenta(copia + ".html", "<style>@page { size: " + papel.toUtf8() + " portrait }</style>"))
+        return {};
+    doChromium(copia + ".html", {"--print-to-pdf=" + copia + ".pdf", "--no-pdf-header-footer"});
+    if (const QString fotos = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !fotos.isEmpty())
+        QFile::copy(copia + ".pdf", fotos + '/' + QFileInfo(copia).fileName() + ".pdf");
+    return {saidaDe("pdftotext", {"-layout", copia + ".pdf", "-"}),
+            saidaDe("pdftotext", {"-bbox", copia + ".pdf", "-"})};
 }
 
 // Each of these leaves the program on the screen whose "Próximo" writes the report.
@@ -114,7 +171,61 @@ std::unique_ptr<Programa> dataSheet()
     return programa;
 }
 
+/// Units 1 to `quantas` whose sizes follow the catalogue order through 16 sizes and again, each with a
+/// sensible capacity of its own: 5001 for the first. A size is as deep as 600 mm and its place.
+std::unique_ptr<Programa> unidades(TipoSimulacao simulacao, int quantas)
+{
+    auto programa = std::make_unique<Programa>();
+    ExecuteSQL(
+        "INSERT INTO SEL_CAPACIDADE SELECT cod_capacidade + 100, cod_modelo, 6 * (ordem + 8) || '000 BTU/h',"
+        " 6 * (ordem + 8), dim_H, dim_W, dim_D, ordem + 8 FROM SEL_CAPACIDADE WHERE cod_modelo = 1");
+    ExecuteSQL("UPDATE SEL_CAPACIDADE SET dim_D = 600 + ordem");
+    const int projeto = criaProjeto({.simulacao = simulacao});
+    criaItem(projeto, {.nroquarto = 0});
+    for (int numero = 1; numero <= quantas; ++numero) {
+        const int item = criaItem(projeto, {.nroquarto = numero});
+        ExecuteSQL("UPDATE SEL_PROJETO_ITEM SET cod_montado = ' AMA-24R3D2K-G4 ', cod_capacidade ="
+                   " (SELECT cod_capacidade FROM SEL_CAPACIDADE WHERE cod_modelo = 1 AND ordem = ?)"
+                   " WHERE cod_item = ?",
+                   {1 + (numero - 1) % 16, item});
+        ExecuteSQL("UPDATE SEL_PROJETO_ITEM_TIPO SET CT = 9000 + ?, CS = 5000 + ?, PC = 12.25, VZ = 0.135"
+                   " WHERE cod_item = ?",
+                   {numero, numero, item});
+    }
+    ExecuteSQL("INSERT INTO SEL_PROJETO_ITEM_OPCIONAL SELECT cod_item, cod_codigo, min(cod_valor)"
+               " FROM SEL_PROJETO_ITEM, SEL_VALOR WHERE nroquarto > 0 GROUP BY 1, 2");
+    programa->abre("SelApresentacaoCodigo", projeto);
+    return programa;
+}
+
+/// One size, dry bulbs 5 to 30, and water 6 and 7 by deltas 4 and 5. Only 22 to 30 lie in the
+/// catalogue, whose total capacities here are 1000 and the dry bulb.
+std::unique_ptr<Programa> folhaLarga()
+{
+    auto programa = std::make_unique<DataSheet>();
+    ExecuteSQL("UPDATE SEL_TABELA SET CT = 1000 + nro_as");
+    programa->escolhe("cboCapacidadeFim", programa->texto("cboCapacidadeIni"));
+    programa->intervalo("TBS", "5 30 1");
+    programa->digita("txtTBUIni", "18");
+    programa->intervalo("TAgua", "6 7");
+    programa->intervalo("Delta", "4 5");
+    programa->clica("btnProximo");
+    return programa;
+}
+
 using Preparo = std::function<std::unique_ptr<Programa>()>;
+
+/// Captions with their units, and the figures that must stand beside them on paper.
+using Figuras = QList<std::pair<QString, QString>>;
+
+/// The texts for `primeiro` to `ultimo`, joined with single blanks.
+QString serie(int primeiro, int ultimo, const std::function<QString(int)>& texto)
+{
+    QStringList textos;
+    for (int numero = primeiro; numero <= ultimo; ++numero)
+        textos << texto(numero);
+    return textos.join(' ');
+}
 
 } // namespace
 
@@ -159,6 +270,57 @@ private slots:
         QCOMPARE(visto["botoes"], 2);
         QCOMPARE(visto["botoesNoPapel"], 0);
         QCOMPARE(visto["foraDoPapel"], 0);
+    }
+
+    void printsEveryFigureInPortrait_data()
+    {
+        QTest::addColumn<Preparo>("prepara");
+        QTest::addColumn<QString>("papel");
+        QTest::addColumn<Figuras>("figuras");
+        const auto numero = [](int n) { return QString::number(n); };
+        const Figuras quartos{
+            {"Unidades", serie(1, 40, [](int n) { return QString("Modelo%1").arg(n); })},
+            {"Capacidade sensível: kcal/h", serie(5001, 5040, numero)},
+            {"Profundidade: mm", serie(1, 40, [](int n) { return QString::number(601 + (n - 1) % 16); })},
+        };
+        const Figuras tamanhos{
+            {"Unidades", serie(1, 16, [](int n) { return QString("Modelo %1").arg(n); })},
+            {"Capacidade Sensível: kcal/h", serie(5001, 5016, numero)},
+            {"Profundidade: mm", serie(601, 616, numero)},
+        };
+        const Figuras tbs{
+            {"Temperatura Água", serie(5, 30, [](int n) { return QString("%1 C°").arg(n); })},
+            {"CT kcal/h", QStringList(4, serie(1022, 1030, numero)).join(' ')},
+        };
+        for (const QString papel : {"A4", "Letter"}) {
+            QTest::addRow("Selecionamento, 40 rooms, %s", qPrintable(papel))
+                << Preparo([] { return unidades(TipoSimulacao::Selecionamento, 40); }) << papel << quartos;
+            QTest::addRow("Performance, 16 sizes, %s", qPrintable(papel))
+                << Preparo([] { return unidades(TipoSimulacao::Performance, 16); }) << papel << tamanhos;
+            QTest::addRow("Data Sheet, 26 dry bulbs, %s", qPrintable(papel))
+                << Preparo(folhaLarga) << papel << tbs;
+        }
+    }
+
+    void printsEveryFigureInPortrait()
+    {
+        QFETCH(Preparo, prepara);
+        QFETCH(QString, papel);
+        QFETCH(Figuras, figuras);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not on PATH: the reports were not read on paper");
+        const std::unique_ptr<Programa> programa = prepara();
+        saidaDe(CMAKE_TOOL,
+                {"--install", BUILD_FOLDER, "--component", "reports", "--prefix", vgsPastaPrograma});
+        programa->clica("btnProximo");
+
+        const Impresso impresso = imprime(programa->ambiente.abertos.value(0), papel);
+        for (const auto& [inicio, esperadas] : figuras)
+            QCOMPARE(impresso.aoLadoDe(inicio), esperadas);
+        // Chromium shrinks a page that is wider than the paper. The stylesheet prints figures at 9 px,
+        // which pdftotext boxes 7.5 points high.
+        const QString ultima = figuras.last().second.section(' ', -1);
+        QVERIFY2(impresso.altura(ultima) > 7, qPrintable(QString::number(impresso.altura(ultima))));
     }
 };
 
