@@ -102,58 +102,82 @@ QString textoDoValor(const QVariant& valor, Grandeza grandeza)
     return textoGeral(arredondaParaPar(valor.toDouble(), decimaisDe(grandeza)), comVirgula);
 }
 
-void escreveCabecalho(Pagina& pagina, const Estilo& estilo, Colunas parte)
+/// How a row begins in every part of the table, with its texts translated once for all of them.
+struct Cabeca {
+    size_t linha; ///< In `linhasDoResultado()`.
+    Grafia grafia;
+    QByteArray bloco;
+    QString legenda;
+};
+
+Cabeca cabecaDe(size_t linha, const Estilo& estilo)
+{
+    const Grafia grafia = grafiaDe(linhasDoResultado()[linha], estilo);
+    return {linha, grafia, grafia.bloco ? fTextoVertical(fTraduz(grafia.bloco)) : QByteArray(),
+            grafia.sigla ? grafia.sigla : fTraduz(grafia.legenda)};
+}
+
+/// The heading of a part, whose texts "Unidades" and "Modelo" come translated.
+void escreveCabecalho(Pagina& pagina, const Estilo& estilo, const QString& unidades, const QString& modelo,
+                      Colunas parte)
 {
     pagina.linha("<tr class=tr2>");
     pagina.celula("<td height=12 align=right class=texto width=5>", "&nbsp;");
     pagina.celula(celulaDaLegenda, "<b>", estilo.canto, "</b>");
-    pagina.celula(celulaCentrada, "<b>", fTraduz("Unidades"), "</b>");
-    const QString modelo = fTraduz("Modelo");
+    pagina.celula(celulaCentrada, "<b>", unidades, "</b>");
     for (int numero = parte.inicio + 1; numero <= parte.fim; ++numero)
         pagina.celula(celulaCentrada, "<b>", modelo, estilo.antesDoNumero, QString::number(numero), "</b>");
     pagina.linha("</tr>");
 }
 
-void abreLinha(Pagina& pagina, const Grafia& grafia)
+void abreLinha(Pagina& pagina, const Cabeca& cabeca)
 {
+    const Grafia& grafia = cabeca.grafia;
     pagina.linha(grafia.tr);
     if (grafia.bloco)
-        pagina.celula(grafia.tdDaMargem, "<b>", fTextoVertical(fTraduz(grafia.bloco)), "</b>");
+        pagina.celula(grafia.tdDaMargem, "<b>", cabeca.bloco, "</b>");
     else if (grafia.margem)
         pagina.celula(grafia.tdDaMargem, "<b>", grafia.margem, "</b>");
 
-    const QString legenda = grafia.sigla ? grafia.sigla : fTraduz(grafia.legenda);
-    if (legenda.isEmpty())
+    if (cabeca.legenda.isEmpty())
         pagina.celula(celulaDaLegenda, "&nbsp;");
     else
-        pagina.celula(celulaDaLegenda, "<b>", legenda, grafia.aposLegenda, "</b>&nbsp;");
+        pagina.celula(celulaDaLegenda, "<b>", cabeca.legenda, grafia.aposLegenda, "</b>&nbsp;");
     pagina.celula(grafia.tdDaUnidade, grafia.unidade);
 }
 
 } // namespace
 
 void escreveGrade(Pagina& pagina, TipoSimulacao simulacao, const std::vector<Unidade>& unidades,
-                  Colunas parte)
+                  const std::function<void()>& abreParte, const std::function<void()>& fechaParte)
 {
     const bool selecionamento = simulacao == TipoSimulacao::Selecionamento;
     const Estilo& estilo = selecionamento ? doSelecionamento : daPerformance;
-    escreveCabecalho(pagina, estilo, parte);
-
     const auto linhas =
         selecionamento && unidades.empty() ? linhasDoResultado().first(1) : linhasDoResultado();
+    std::vector<Cabeca> cabecas;
     for (size_t i = 0; i < linhas.size(); ++i) {
-        const Grandeza grandeza = linhas[i].grandeza;
-        if (grandeza == Grandeza::PressaoExterna && !(selecionamento && vgnPressao == Pressao::Heavy))
-            continue;
-        const Grafia grafia = grafiaDe(linhas[i], estilo);
-        abreLinha(pagina, grafia);
-        for (int coluna = parte.inicio; coluna < parte.fim; ++coluna) {
-            if (const QVariant& valor = unidades[coluna].valores[i]; valor.isNull())
-                pagina.celula(celulaCentrada, "&nbsp;");
-            else
-                pagina.celula(celulaCentrada, textoDoValor(valor, grandeza), grafia.aposValor);
+        if (linhas[i].grandeza != Grandeza::PressaoExterna ||
+            (selecionamento && vgnPressao == Pressao::Heavy))
+            cabecas.push_back(cabecaDe(i, estilo));
+    }
+
+    const QString titulo = fTraduz("Unidades"), modelo = fTraduz("Modelo");
+    for (const Colunas parte : partesDe(std::ssize(unidades), unidadesPorParte)) {
+        abreParte();
+        escreveCabecalho(pagina, estilo, titulo, modelo, parte);
+        for (const Cabeca& cabeca : cabecas) {
+            abreLinha(pagina, cabeca);
+            const Grandeza grandeza = linhas[cabeca.linha].grandeza;
+            for (int coluna = parte.inicio; coluna < parte.fim; ++coluna) {
+                if (const QVariant& valor = unidades[coluna].valores[cabeca.linha]; valor.isNull())
+                    pagina.celula(celulaCentrada, "&nbsp;");
+                else
+                    pagina.celula(celulaCentrada, textoDoValor(valor, grandeza), cabeca.grafia.aposValor);
+            }
+            if (cabeca.grafia.fim)
+                pagina.linha(cabeca.grafia.fim);
         }
-        if (grafia.fim)
-            pagina.linha(grafia.fim);
+        fechaParte();
     }
 }

@@ -10,7 +10,8 @@ inline constexpr char celulaCentrada[] = "<td height=12 align=center class=texto
 /// portrait, with the room numbers of hundreds, and leave the figures on one line.
 inline constexpr int unidadesPorParte = 10;
 
-/// The rows of one part of a report's results table: a heading, and the rows of a result with a column
-/// for each unit of the part.
+/// A report's results table, as parts of at most `unidadesPorParte` units one under the other. Each part
+/// is a heading and the rows of a result, with a column for each of its units, between the lines that
+/// `abreParte` and `fechaParte` write.
 void escreveGrade(Pagina& pagina, TipoSimulacao simulacao, const std::vector<Unidade>& unidades,
-                  Colunas parte);
+                  const std::function<void()>& abreParte, const std::function<void()>& fechaParte);

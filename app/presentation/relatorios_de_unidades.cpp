@@ -109,13 +109,14 @@ void sGeraRelPerformance(QWidget* tela, const Projeto& projeto)
         pagina.titulo("<tr>", "<td colspan=15 class=titulo1 align=center>", "RESULTADOS");
         pagina.espacador(9);
         pagina.linhas("<tr>", "<td colspan=15>", tabelaSimples);
-        for (const Colunas parte : partesDe(std::ssize(unidades), unidadesPorParte)) {
-            pagina.linhas("<tr>", "<td align=left class=texto colspan=9 width=100%>", tabelaSimples);
-            escreveGrade(pagina, TipoSimulacao::Performance, unidades, parte);
-            pagina.espacador(9);
-            fechaTabela(pagina);
-            pagina.espacador(9);
-        }
+        escreveGrade(
+            pagina, TipoSimulacao::Performance, unidades,
+            [&] { pagina.linhas("<tr>", "<td align=left class=texto colspan=9 width=100%>", tabelaSimples); },
+            [&] {
+                pagina.espacador(9);
+                fechaTabela(pagina);
+                pagina.espacador(9);
+            });
         pagina.linha();
         fechaTabela(pagina);
     });
@@ -131,11 +132,11 @@ void sGeraRelSelecionamento(QWidget* tela, const Projeto& projeto)
         escreveCodigos(pagina, tituloDoSelecionamento, "Produto - Tamanho", codigos);
 
         pagina.titulo("<tr>", "<td colspan=15 class=titulo1 align=center valign=middle>", "Resultados");
-        for (const Colunas parte : partesDe(std::ssize(unidades), unidadesPorParte)) {
-            abreTabela(pagina);
-            escreveGrade(pagina, TipoSimulacao::Selecionamento, unidades, parte);
-            pagina.linha("</tr>");
-            fechaTabela(pagina);
-        }
+        escreveGrade(
+            pagina, TipoSimulacao::Selecionamento, unidades, [&] { abreTabela(pagina); },
+            [&] {
+                pagina.linha("</tr>");
+                fechaTabela(pagina);
+            });
     });
 }
