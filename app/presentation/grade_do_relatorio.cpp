@@ -2,64 +2,74 @@
 
 namespace {
 
-/// How one row is written. It starts from the row of the result, and `Ajuste`s change single pieces.
+constexpr char margemSimples[] = "<td height=12 align=left class=texto bgcolor=#c7c7c7 width=5>";
+constexpr char bordaDoQuente[] = "<td height=12 align=left class=texto bgcolor=#c7c7c7 width=5 rowspan='6'>";
+constexpr char unidadeDoTbs[] = "<td height=12 align=center class=texto >";
+constexpr char quente[] = "<tr class=tr3>";
+
+/// How one row of a results table is written. `linha` names the row of the result that gives its values.
 struct Grafia {
-    const char* legenda;
-    const char* unidade;
-    const char* tr;
-    const char* margem;          ///< In the grey strip; null under a block name that spans the row.
-    const char* bloco = nullptr; ///< A name to write downwards in the strip instead.
+    std::string_view linha;
+    const char* tr = "<tr>";
+    const char* bloco = nullptr;  ///< A name written downwards in the grey strip, which spans its rows.
+    const char* margem = nullptr; ///< In the grey strip, where no block spans the row.
+    const char* tdDaMargem = margemSimples;
+    const char* legenda = "";    ///< Translated; empty leaves the cell blank.
     const char* sigla = nullptr; ///< Stands for the caption in every language.
-    const char* tdDaMargem = "<td height=12 align=left class=texto bgcolor=#c7c7c7 width=5>";
     const char* aposLegenda = ":";
+    const char* unidade = "&nbsp;";
     const char* tdDaUnidade = celulaCentrada;
     const char* aposValor = "&nbsp;";
     const char* fim = "</tr>"; ///< Null leaves the row open.
 };
 
-struct Ajuste {
-    std::string_view linha;
-    const char* Grafia::*pedaco;
-    const char* texto;
-};
-
 // clang-format off
-constexpr Ajuste ajustesComuns[] = {
-    {"txtcapacidade",   &Grafia::margem,      "&nbsp;"},
-    {"txtCP1",          &Grafia::bloco,       "Frio"},
-    {"txtCS1",          &Grafia::margem,      nullptr},
-    {"txtPerda",        &Grafia::margem,      nullptr},
-    {"txtPerda",        &Grafia::legenda,     "Perda de carga"},
-    {"txtTBS1",         &Grafia::margem,      nullptr},
-    {"txtTBS1",         &Grafia::sigla,       "TBS"},
-    {"txtTBS1",         &Grafia::tdDaUnidade, "<td height=12 align=center class=texto >"},
-    {"txtTBU1",         &Grafia::margem,      "&nbsp;&nbsp;"},
-    {"txtTBU1",         &Grafia::sigla,       "TBU"},
-    {"txtCPQ1",         &Grafia::bloco,       "Quente"},
-    {"txtCPQ1",         &Grafia::tdDaMargem,  "<td height=12 align=left class=texto bgcolor=#c7c7c7 width=5 rowspan='6'>"},
-    {"txtPerdaQ",       &Grafia::legenda,     "Perda de carga"},
-    {"txtDeltaQ1",      &Grafia::legenda,     "Delta T água"},
-    {"txtPressao",      &Grafia::legenda,     "Pressão estática"},
-    {"txtAltura",       &Grafia::margem,      "&nbsp;D&nbsp;"},
-    {"txtLargura",      &Grafia::margem,      "&nbsp;&nbsp;I&nbsp;"},
-    {"txtProfundidade", &Grafia::margem,      "&nbsp;M&nbsp;"},
+constexpr Grafia linhasDaPerformance[] = {
+    {.linha = "txtcapacidade",   .margem = "&nbsp;", .legenda = "Capacidade", .unidade = "BTU/h"},
+    {.linha = "txtCP1",          .bloco = "Frio", .tdDaMargem = "<td height=12 align=left class=texto bgcolor=#c7c7c7  width=5 rowspan='4'>", .legenda = "Capacidade Total", .unidade = "kcal/h"},
+    {.linha = "txtCS1",          .legenda = "Capacidade Sensível", .unidade = "kcal/h"},
+    {.linha = "txtPerda",        .legenda = "Perda de carga", .unidade = "kPa"},
+    {.linha = "txtTBS1",         .sigla = "TBS", .unidade = "ºC", .tdDaUnidade = unidadeDoTbs},
+    {.linha = "txtTBU1",         .margem = "&nbsp;&nbsp;", .sigla = "TBU", .unidade = "ºC"},
+    {.linha = "txtTAgua1",       .margem = "&nbsp;&nbsp;", .legenda = "T Água", .unidade = "ºC"},
+    {.linha = "txtDelta1",       .margem = "&nbsp;&nbsp;", .legenda = "Delta T Água", .unidade = "ºC"},
+    {.linha = "txtFluxo1",       .margem = "&nbsp;&nbsp;", .legenda = "Fluxo d'água", .unidade = "I/s"},
+    {.linha = "txtCPQ1",         .tr = quente, .bloco = "Quente", .tdDaMargem = bordaDoQuente, .legenda = "Capacidade Total", .unidade = "kcal/h"},
+    {.linha = "txtPerdaQ",       .tr = quente, .legenda = "Perda de carga", .unidade = "kPa"},
+    {.linha = "txtTBSQ1",        .tr = quente, .sigla = "TBS", .unidade = "ºC"},
+    {.linha = "txtTAguaQ1",      .tr = quente, .legenda = "T Água", .aposLegenda = "", .unidade = "°C"},
+    {.linha = "txtDeltaQ1",      .tr = quente, .legenda = "Delta T água", .unidade = "°C"},
+    {.linha = "txtFluxoQ1",      .tr = quente, .legenda = "Fluxo d'água", .unidade = "I/s", .aposValor = ""},
+    {.linha = "txtvelocidade",   .margem = "&nbsp;&nbsp;", .legenda = "Vel Ventilador"},
+    {.linha = "txtPressao",      .margem = "&nbsp;&nbsp;", .legenda = "Pressão estática", .unidade = "Pa"},
+    {.linha = "txtPressaoValor", .margem = "&nbsp;&nbsp;", .unidade = "mm ca"},
+    {.linha = "txtAltura",       .margem = "&nbsp;D&nbsp;", .legenda = "Altura", .unidade = "mm"},
+    {.linha = "txtLargura",      .margem = "&nbsp;&nbsp;I&nbsp;", .legenda = "Largura", .unidade = "mm"},
+    {.linha = "txtProfundidade", .margem = "&nbsp;M&nbsp;", .legenda = "Profundidade", .unidade = "mm"},
 };
 
-constexpr Ajuste ajustesDaPerformance[] = {
-    {"txtCP1",          &Grafia::tdDaMargem,  "<td height=12 align=left class=texto bgcolor=#c7c7c7  width=5 rowspan='4'>"},
-    {"txtTBSQ1",        &Grafia::sigla,       "TBS"},
-    {"txtTAguaQ1",      &Grafia::aposLegenda, ""},
-    {"txtTAguaQ1",      &Grafia::unidade,     "°C"},
-    {"txtDeltaQ1",      &Grafia::unidade,     "°C"},
-    {"txtFluxoQ1",      &Grafia::aposValor,   ""},
-};
-
-constexpr Ajuste ajustesDoSelecionamento[] = {
-    {"txtcapacidade",   &Grafia::fim,         nullptr},
-    {"txtCP1",          &Grafia::tdDaMargem,  "<td height=12 align=left class=texto bgcolor=#c7c7c7 width=5 rowspan='4'> "},
-    {"txtCS1",          &Grafia::legenda,     "Capacidade sensível"},
-    {"txtDelta1",       &Grafia::legenda,     "Delta T água"},
-    {"txtTBSQ1",        &Grafia::sigla,       "*TBS"},
+constexpr Grafia linhasDoSelecionamento[] = {
+    {.linha = "txtcapacidade",   .margem = "&nbsp;", .legenda = "Capacidade", .unidade = "BTU/h", .fim = nullptr},
+    {.linha = "txtCP1",          .bloco = "Frio", .tdDaMargem = "<td height=12 align=left class=texto bgcolor=#c7c7c7 width=5 rowspan='4'> ", .legenda = "Capacidade Total", .unidade = "kcal/h"},
+    {.linha = "txtCS1",          .legenda = "Capacidade sensível", .unidade = "kcal/h"},
+    {.linha = "txtPerda",        .legenda = "Perda de carga", .unidade = "kPa"},
+    {.linha = "txtTBS1",         .sigla = "TBS", .unidade = "ºC", .tdDaUnidade = unidadeDoTbs},
+    {.linha = "txtTBU1",         .margem = "&nbsp;&nbsp;", .sigla = "TBU", .unidade = "ºC"},
+    {.linha = "txtTAgua1",       .margem = "&nbsp;", .legenda = "T Água", .unidade = "ºC"},
+    {.linha = "txtDelta1",       .margem = "&nbsp;", .legenda = "Delta T água", .unidade = "ºC"},
+    {.linha = "txtFluxo1",       .margem = "&nbsp;", .legenda = "Fluxo d'água", .unidade = "I/s"},
+    {.linha = "txtCPQ1",         .tr = quente, .bloco = "Quente", .tdDaMargem = bordaDoQuente, .legenda = "Capacidade Total", .unidade = "kcal/h"},
+    {.linha = "txtPerdaQ",       .tr = quente, .legenda = "Perda de carga", .unidade = "kPa"},
+    {.linha = "txtTBSQ1",        .tr = quente, .sigla = "*TBS", .unidade = "ºC"},
+    {.linha = "txtTAguaQ1",      .tr = quente, .legenda = "T Água", .unidade = "ºC"},
+    {.linha = "txtDeltaQ1",      .tr = quente, .legenda = "Delta T água", .unidade = "ºC"},
+    {.linha = "txtFluxoQ1",      .tr = quente, .legenda = "Fluxo d'água", .unidade = "I/s"},
+    {.linha = "txtvelocidade",   .margem = "&nbsp;", .legenda = "Vel Ventilador"},
+    {.linha = "txtPressao",      .margem = "&nbsp;", .legenda = "Pressão estática", .unidade = "Pa"},
+    {.linha = "txtPressaoValor", .margem = "&nbsp;", .unidade = "mm ca"},
+    {.linha = "txtAltura",       .margem = "&nbsp;D&nbsp;", .legenda = "Altura", .unidade = "mm"},
+    {.linha = "txtLargura",      .margem = "&nbsp;&nbsp;I&nbsp;", .legenda = "Largura", .unidade = "mm"},
+    {.linha = "txtProfundidade", .margem = "&nbsp;M&nbsp;", .legenda = "Profundidade", .unidade = "mm"},
 };
 // clang-format on
 
@@ -67,30 +77,13 @@ constexpr Ajuste ajustesDoSelecionamento[] = {
 struct Estilo {
     const char* canto; ///< Above the captions.
     const char* antesDoNumero;
-    const char* margem;
-    std::span<const Ajuste> ajustes;
+    std::span<const Grafia> linhas;
 };
 
-constexpr Estilo daPerformance{"&nbsp;&nbsp;&nbsp;", " ", "&nbsp;&nbsp;", ajustesDaPerformance};
-constexpr Estilo doSelecionamento{"&nbsp;", "", "&nbsp;", ajustesDoSelecionamento};
+constexpr Estilo daPerformance{"&nbsp;&nbsp;&nbsp;", " ", linhasDaPerformance};
+constexpr Estilo doSelecionamento{"&nbsp;", "", linhasDoSelecionamento};
 
 constexpr char celulaDaLegenda[] = "<td height=12 align=right class=texto width=122>";
-
-Grafia grafiaDe(const LinhaDoResultado& linha, const Estilo& estilo)
-{
-    const bool quente = linha.faixa == Faixa::Quente;
-    Grafia grafia{.legenda = linha.legenda,
-                  .unidade = *linha.unidade ? linha.unidade : "&nbsp;",
-                  .tr = quente ? "<tr class=tr3>" : "<tr>",
-                  .margem = quente ? nullptr : estilo.margem};
-    for (const auto ajustes : {std::span<const Ajuste>(ajustesComuns), estilo.ajustes}) {
-        for (const Ajuste& ajuste : ajustes) {
-            if (ajuste.linha == linha.nome)
-                grafia.*ajuste.pedaco = ajuste.texto;
-        }
-    }
-    return grafia;
-}
 
 QString textoDoValor(const QVariant& valor, Grandeza grandeza)
 {
@@ -105,14 +98,13 @@ QString textoDoValor(const QVariant& valor, Grandeza grandeza)
 /// How a row begins in every part of the table, with its texts translated once for all of them.
 struct Cabeca {
     size_t linha; ///< In `linhasDoResultado()`.
-    Grafia grafia;
+    const Grafia& grafia;
     QByteArray bloco;
     QString legenda;
 };
 
-Cabeca cabecaDe(size_t linha, const Estilo& estilo)
+Cabeca cabecaDe(size_t linha, const Grafia& grafia)
 {
-    const Grafia grafia = grafiaDe(linhasDoResultado()[linha], estilo);
     return {linha, grafia, grafia.bloco ? fTextoVertical(fTraduz(grafia.bloco)) : QByteArray(),
             grafia.sigla ? grafia.sigla : fTraduz(grafia.legenda)};
 }
@@ -153,13 +145,15 @@ void escreveGrade(Pagina& pagina, TipoSimulacao simulacao, const std::vector<Uni
 {
     const bool selecionamento = simulacao == TipoSimulacao::Selecionamento;
     const Estilo& estilo = selecionamento ? doSelecionamento : daPerformance;
-    const auto linhas =
-        selecionamento && unidades.empty() ? linhasDoResultado().first(1) : linhasDoResultado();
+    const auto linhas = linhasDoResultado();
+    const auto grafias = selecionamento && unidades.empty() ? estilo.linhas.first(1) : estilo.linhas;
     std::vector<Cabeca> cabecas;
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        if (linhas[i].grandeza != Grandeza::PressaoExterna ||
+    for (const Grafia& grafia : grafias) {
+        const size_t linha =
+            std::ranges::find(linhas, grafia.linha, &LinhaDoResultado::nome) - linhas.begin();
+        if (linhas[linha].grandeza != Grandeza::PressaoExterna ||
             (selecionamento && vgnPressao == Pressao::Heavy))
-            cabecas.push_back(cabecaDe(i, estilo));
+            cabecas.push_back(cabecaDe(linha, grafia));
     }
 
     const QString titulo = fTraduz("Unidades"), modelo = fTraduz("Modelo");
