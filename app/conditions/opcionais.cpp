@@ -46,18 +46,6 @@ Opcoes valoresPara(const Linha& quarto, const Posicao& posicao, bool heavy)
     return leOpcoes(sql + " ORDER BY cod_valor", valores);
 }
 
-/// By item and position.
-std::map<std::pair<int, int>, std::optional<int>> leEscolhas(const Projeto& projeto)
-{
-    std::map<std::pair<int, int>, std::optional<int>> escolhas;
-    for (const Linha& linha : OpenSnapshot(R"(
-            SELECT O.* FROM SEL_PROJETO_ITEM_OPCIONAL O JOIN SEL_PROJETO_ITEM I ON I.cod_item = O.cod_item
-            WHERE I.cod_projeto = ?)",
-                                           {projeto.codigo}))
-        escolhas[{linha.inteiro("cod_item"), linha.inteiro("cod_codigo")}] = linha.opcional<int>("cod_valor");
-    return escolhas;
-}
-
 } // namespace
 
 std::vector<Posicao> lePosicoes(const Projeto& projeto)
@@ -69,6 +57,21 @@ std::vector<Posicao> lePosicoes(const Projeto& projeto)
         posicoes.push_back({linha.inteiro("cod_codigo"), fTraduz(linha.texto("obs_codigo")),
                             linha.inteiro("ind_capacidade") == 1});
     return posicoes;
+}
+
+std::map<std::pair<int, int>, Escolhido> leEscolhas(const Projeto& projeto)
+{
+    std::map<std::pair<int, int>, Escolhido> escolhas;
+    for (const Linha& linha : OpenSnapshot(R"(
+            SELECT O.cod_item, O.cod_codigo, O.cod_valor, V.dsc_valor
+            FROM SEL_PROJETO_ITEM I JOIN SEL_PROJETO_ITEM_OPCIONAL O ON O.cod_item = I.cod_item
+            LEFT JOIN SEL_VALOR V ON V.cod_codigo = O.cod_codigo AND V.cod_valor = coalesce(O.cod_valor, 0)
+            WHERE I.cod_projeto = ? AND I.ind_tipo = ?)",
+                                           {projeto.codigo, projeto.tipo})) {
+        escolhas[{linha.inteiro("cod_item"), linha.inteiro("cod_codigo")}] = {
+            linha.opcional<int>("cod_valor"), linha.texto("dsc_valor")};
+    }
+    return escolhas;
 }
 
 Opcionais sCarregaOpcionais(const Projeto& projeto)
@@ -96,7 +99,7 @@ Opcionais sCarregaOpcionais(const Projeto& projeto)
         OpcionaisDoQuarto& quarto = opcionais.quartos.emplace_back(tipo->second);
         quarto.item = item;
         for (size_t i = 0; i < opcionais.posicoes.size(); ++i)
-            quarto.escolhas[i].valor = escolhas[{item, opcionais.posicoes[i].codigo}];
+            quarto.escolhas[i].valor = escolhas[{item, opcionais.posicoes[i].codigo}].valor;
     }
     return opcionais;
 }

@@ -15,6 +15,15 @@ struct Posicao {
 /// In the order of the code, with their captions translated.
 std::vector<Posicao> lePosicoes(const Projeto& projeto);
 
+/// What a room has chosen at one position: the value's key, and its description as stored.
+struct Escolhido {
+    std::optional<int> valor;
+    QString descricao;
+};
+
+/// The choices of the rooms of the project's simulation, by item and position.
+std::map<std::pair<int, int>, Escolhido> leEscolhas(const Projeto& projeto);
+
 struct Escolha {
     Opcoes opcoes;            ///< The values that the room may take.
     std::optional<int> valor; ///< As stored; it may no longer be among them.

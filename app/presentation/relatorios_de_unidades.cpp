@@ -23,26 +23,6 @@ void fechaTabela(Pagina& pagina)
     pagina.linhas("</table>", "</td>", "</tr>");
 }
 
-/// The translated descriptions of the chosen options, by item and position of the code.
-QHash<std::pair<int, int>, QString> leEscolhas(const Projeto& projeto)
-{
-    const Recordset linhas = OpenSnapshot(R"(
-        SELECT cod_item, O.cod_codigo, dsc_valor
-        FROM SEL_PROJETO_ITEM JOIN SEL_PROJETO_ITEM_OPCIONAL O USING (cod_item)
-        JOIN SEL_VALOR V ON V.cod_codigo = O.cod_codigo AND V.cod_valor = coalesce(O.cod_valor, 0)
-        WHERE cod_projeto = ? AND ind_tipo = ?)",
-                                          {projeto.codigo, projeto.tipo});
-    QHash<QString, QString> traducoes;
-    QHash<std::pair<int, int>, QString> escolhas;
-    for (const Linha& linha : linhas) {
-        const QString descricao = linha.texto("dsc_valor");
-        if (!traducoes.contains(descricao))
-            traducoes.insert(descricao, fTraduz(descricao));
-        escolhas.insert({linha.inteiro("cod_item"), linha.inteiro("cod_codigo")}, traducoes[descricao]);
-    }
-    return escolhas;
-}
-
 void escreveOpcionais(Pagina& pagina, const Projeto& projeto, const std::vector<Unidade>& unidades,
                       const std::vector<CodigoDaUnidade>& codigos)
 {
@@ -58,14 +38,24 @@ void escreveOpcionais(Pagina& pagina, const Projeto& projeto, const std::vector<
         pagina.celula(celulaSemQuebra, "<b> ", posicao.legenda, ":</b>&nbsp;");
     pagina.linha("</tr>");
 
+    QHash<QString, QString> traducoes; // Of the few values that many rooms share.
+    const auto traduzida = [&](const QString& descricao) -> const QString& {
+        auto traducao = traducoes.find(descricao);
+        if (traducao == traducoes.end())
+            traducao = traducoes.insert(descricao, descricao.isEmpty() ? descricao : fTraduz(descricao));
+        return *traducao;
+    };
     const auto escolhas = leEscolhas(projeto);
     const QString modelo = fTraduz("Modelo");
     for (size_t i = 0; i < unidades.size(); ++i) {
         pagina.linha("<tr>");
         pagina.celula(celulaSemQuebra, modelo, QString::number(i + 1));
         pagina.celula(celulaSemQuebra, codigos[i].tamanho, "&nbsp;");
-        for (const Posicao& posicao : posicoes)
-            pagina.celula(celulaSemQuebra, escolhas.value({unidades[i].item, posicao.codigo}));
+        for (const Posicao& posicao : posicoes) {
+            const auto escolha = escolhas.find({unidades[i].item, posicao.codigo});
+            pagina.celula(celulaSemQuebra,
+                          escolha == escolhas.end() ? QString() : traduzida(escolha->second.descricao));
+        }
     }
     pagina.linha("</tr>");
     fechaTabela(pagina);
