@@ -47,22 +47,26 @@ std::vector<Filtro> filtrosDe(const Intervalos& intervalos)
     const auto numero = [](std::optional<double> valor) { return textoGeral(valor.value_or(0)); };
     const auto comStep = [&](const QString& legenda, const char* unidade, const Intervalo& intervalo,
                              const char* recuo = recuoDoStep) {
-        return Filtro{
-            legenda, unidade, numero(intervalo.inicio), numero(intervalo.fim), numero(intervalo.step), recuo};
+        return Filtro{.legenda = legenda,
+                      .unidade = unidade,
+                      .inicio = numero(intervalo.inicio),
+                      .fim = numero(intervalo.fim),
+                      .step = numero(intervalo.step),
+                      .recuo = recuo};
     };
     const Descricoes descricoes = sBuscaDescricoes(intervalos);
     return {
-        {fTraduz("Capacidade"),
-         "&nbsp;",
-         descricoes.capacidadeIni,
-         descricoes.capacidadeFim,
-         {},
-         "",
-         "&nbsp"},
-        {fTraduz("Vel Ventilador"), "&nbsp;", fTraduz(descricoes.velocidadeIni),
-         fTraduz(descricoes.velocidadeFim)},
+        {.legenda = fTraduz("Capacidade"),
+         .unidade = "&nbsp;",
+         .inicio = descricoes.capacidadeIni,
+         .fim = descricoes.capacidadeFim,
+         .folga = "&nbsp"},
+        {.legenda = fTraduz("Vel Ventilador"),
+         .unidade = "&nbsp;",
+         .inicio = fTraduz(descricoes.velocidadeIni),
+         .fim = fTraduz(descricoes.velocidadeFim)},
         comStep("TBS", "ºC", intervalos.tbs),
-        {"TBU", "ºC", numero(intervalos.tbu), numero(intervalos.tbu)},
+        {.legenda = "TBU", .unidade = "ºC", .inicio = numero(intervalos.tbu), .fim = numero(intervalos.tbu)},
         comStep(fTraduz("T Água"), "ºC", intervalos.tAgua),
         comStep(fTraduz("Delta T Água"), "ºC", intervalos.delta),
         comStep(fTraduz("Fluxo d'água"), "I/s", intervalos.fluxo, recuoDoStepDoFluxo),
