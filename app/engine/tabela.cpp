@@ -21,8 +21,6 @@ const QString pontosDoBloco = "SELECT nro_at, nro_av, nro_as, nro_au, CT, CS, PC
 const Consulta consultas[] = {
     {{&Coordenadas::at, &Coordenadas::av, &Coordenadas::as, &Coordenadas::au},
      pontosDoBloco + " AND nro_at = ? AND nro_av = ? AND nro_as = ? AND nro_au = ?"},
-    {{&Coordenadas::at, &Coordenadas::as, &Coordenadas::au},
-     pontosDoBloco + " AND nro_at = ? AND nro_as = ? AND nro_au = ?"},
     {{&Coordenadas::as, &Coordenadas::au}, pontosDoBloco + " AND nro_as = ? AND nro_au = ?"},
     {{&Coordenadas::at, &Coordenadas::av}, pontosDoBloco + " AND nro_at = ? AND nro_av = ?"},
 };

@@ -11,7 +11,6 @@ namespace motor {
 /// Which points of a block to read, given one place.
 enum class Recorte {
     Ponto,       ///< The place itself.
-    Deltas,      ///< Every water difference at its water temperature and air conditions.
     PlanoDeAr,   ///< Every water pair at its air conditions.
     PlanoDeAgua, ///< Every air pair at its water conditions.
 };
