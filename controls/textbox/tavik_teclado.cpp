@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 
 bool eSetaVertical(int tecla)
@@ -177,8 +179,16 @@ void Tavik::cola(const QString& colado)
 /// them goes in, the selection stays.
 void Tavik::colaNumero(QString colado)
 {
-    // Enter, Esc and Backspace would act, and a line break belongs to no number.
-    colado.removeIf([](QChar letra) { return letra.category() == QChar::Other_Control; });
+    // A cell copied from a sheet ends in a line break, which belongs to no number. A tab or line break
+    // between characters parts two cells, whose digits run together would make another number: such a
+    // paste is refused. Enter, Esc and Backspace would act besides.
+    const auto controle = [](QChar letra) { return letra.category() == QChar::Other_Control; };
+    while (!colado.isEmpty() && controle(colado.back()))
+        colado.chop(1);
+    if (std::ranges::any_of(colado, controle)) {
+        QApplication::beep();
+        return;
+    }
     const Trecho antes = mCaixa->trecho();
     const QString semSelecao = antes.com({});
     // Out of sight: the first character that goes in tells the host of the change.

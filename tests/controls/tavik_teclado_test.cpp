@@ -283,6 +283,8 @@ private slots:
         caso("a point", decimal, "1.5", "1,5");
         caso("a comma", decimal, "1,5", "1.5", eua);
         caso("a cell", decimal, "1,5\r\n", "1,5");
+        caso("two cells", decimal, "1\r\n2\r\n", "7", brasil, "7");
+        caso("two cells side by side", decimal, "1\t2", "7", brasil, "7");
         caso("a sign in place of the selection", com(decimal, "cNegativo"), "-5", "-5");
         caso("nothing that goes in", decimal, "kPa", "7", brasil, "7");
         caso("too long a digit text", com(com(livre, "cTextoNumérico"), "MaxLength", 2), "123", "7", brasil,
