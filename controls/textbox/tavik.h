@@ -170,7 +170,7 @@ private:
     void digita(const QString& caracteres);
     char32_t trataCaractere(char32_t digitado);
     void cola(const QString& colado);
-    void colaNumero(QString colado);
+    void colaNumero(const QString& colado);
     void inverteSinal();
     void saiPeloTeclado();
     bool iniciaEdicao();

@@ -1,6 +1,7 @@
 #include "controls/textbox/tavik.h"
 
 #include "controls/textbox/teclas.h"
+#include "controls/textbox/textos.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -174,31 +175,36 @@ void Tavik::cola(const QString& colado)
         mCaixa->insere(aceito);
 }
 
-/// A number is pasted as its characters would be typed, so that both follow one set of rules. They take
-/// the place of the selection, so that the sign in -5 is not that of the selected number; when none of
-/// them goes in, the selection stays.
-void Tavik::colaNumero(QString colado)
+/// A number is pasted as its characters would be typed, so that both follow one set of rules, in the
+/// place of the selection, so that the sign in -5 is not that of the selected number. It goes in whole or
+/// not at all: a character that typing would leave out, such as the second mark of 1.234,56 or the unit
+/// of 12 kPa, would leave another number in the box than the one copied. Only zeros after the decimal
+/// mark may stay out, as they change nothing.
+void Tavik::colaNumero(const QString& colado)
 {
-    // A cell copied from a sheet ends in a line break, which belongs to no number. A tab or line break
-    // between characters parts two cells, whose digits run together would make another number: such a
-    // paste is refused. Enter, Esc and Backspace would act besides.
-    const auto controle = [](QChar letra) { return letra.category() == QChar::Other_Control; };
-    while (!colado.isEmpty() && controle(colado.back()))
-        colado.chop(1);
-    if (std::ranges::any_of(colado, controle)) {
-        QApplication::beep();
-        return;
-    }
+    // A cell copied from a sheet may be padded, and ends in a line break. A tab or line break between
+    // characters parts two cells; typed, it would act besides.
+    const QString numero = colado.trimmed();
+    if (numero.isEmpty() ||
+        std::ranges::any_of(numero, [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return QApplication::beep();
+
     const Trecho antes = mCaixa->trecho();
     const QString semSelecao = antes.com({});
     // Out of sight: the first character that goes in tells the host of the change.
     mCaixa->poeTexto(semSelecao);
     mCaixa->marca(antes.inicio, antes.inicio);
-    digita(colado);
-    if (text() == semSelecao) {
-        mCaixa->poeTexto(antes.texto);
-        mCaixa->marca(antes.inicio, antes.fim);
-        QApplication::beep();
+    for (const QChar letra : numero) {
+        const QString anterior = text();
+        digita(letra);
+        if (text() == anterior && (letra != u'0' || !anterior.contains(separadorDecimal()))) {
+            const bool entrouAlgo = anterior != semSelecao;
+            mCaixa->poeTexto(antes.texto);
+            mCaixa->marca(antes.inicio, antes.fim);
+            if (entrouAlgo) // The host has heard of a number that is gone, and the value must follow.
+                textoMudou();
+            return QApplication::beep();
+        }
     }
 }
 

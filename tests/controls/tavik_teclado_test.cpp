@@ -223,29 +223,34 @@ private slots:
         QTest::addColumn<PropertyBag>("ajustes");
         QTest::addColumn<QString>("caracteres");
         QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("colaInteiro");
 
         const PropertyBag quatro = com(decimal, "MaxLength", 4);
-        // The same characters under both settings; the texts are written as under Portuguese ones.
+        // The same characters under both settings; the texts are written as under Portuguese ones. A paste
+        // goes in as typed, or not at all where typing leaves out a character that is no trailing zero.
         const struct {
             const char* nome;
             PropertyBag ajustes;
             QString caracteres, texto;
+            bool colaInteiro = true;
         } casos[] = {
             {"a point is the mark, and the limit holds", quatro, "3.500", "3,50"},
             {"so is a comma", quatro, "3,500", "3,50"},
-            {"one mark only", decimal, "1.234,56", "1,23456"},
-            {"fifteen digits", com(inteiro, "cMilhar"), "12345678901234567890", "123456789012345"},
-            {"fifteen digits with the decimals", decimal, "99999999999999,999", "9999999999999,99"},
-            {"no sign", decimal, "-5", "5"},
+            {"one mark only", decimal, "1.234,56", "1,23456", false},
+            {"fifteen digits", com(inteiro, "cMilhar"), "12345678901234567890", "123456789012345", false},
+            {"fifteen digits with the decimals", decimal, "99999999999999,999", "9999999999999,99", false},
+            {"no sign", decimal, "-5", "5", false},
             {"a sign", com(decimal, "cNegativo"), "-5", "-5"},
-            {"no fraction in an integer", inteiro, "1,5", "15"},
-            {"no unit", decimal, "12 kPa", "12"},
+            {"no fraction in an integer", inteiro, "1,5", "15", false},
+            {"no unit", decimal, "12 kPa", "12", false},
         };
         for (const auto& caso : casos) {
             QString comPonto = caso.texto;
             comPonto.replace('.', '_').replace(',', '.').replace('_', ',');
-            QTest::addRow("%s, comma", caso.nome) << brasil << caso.ajustes << caso.caracteres << caso.texto;
-            QTest::addRow("%s, point", caso.nome) << eua << caso.ajustes << caso.caracteres << comPonto;
+            QTest::addRow("%s, comma", caso.nome)
+                << brasil << caso.ajustes << caso.caracteres << caso.texto << caso.colaInteiro;
+            QTest::addRow("%s, point", caso.nome)
+                << eua << caso.ajustes << caso.caracteres << comPonto << caso.colaInteiro;
         }
     }
 
@@ -254,16 +259,20 @@ private slots:
         QFETCH(QLocale, local);
         QFETCH(PropertyBag, ajustes);
         QFETCH(QString, caracteres);
+        QFETCH(QString, texto);
+        QFETCH(bool, colaInteiro);
         QLocale::setDefault(local);
         QGuiApplication::clipboard()->setText(caracteres);
+        const QVariant vazio = TelaComTavik(ajustes).valor();
         QVariant digitado;
         for (const QString& como : {caracteres, QString("{Ctrl+V}"), QString("{Shift+Ins}")}) {
             TelaComTavik tela(ajustes);
             tela.tecla("{Tab}" + como);
-            QTEST(tela.texto(), "texto");
+            const bool colado = como != caracteres;
+            QCOMPARE(tela.texto(), colado && !colaInteiro ? QString() : texto);
             if (!digitado.isValid())
                 digitado = tela.valor();
-            QCOMPARE(tela.valor(), digitado);
+            QCOMPARE(tela.valor(), colado && !colaInteiro ? vazio : digitado);
         }
     }
 
@@ -285,6 +294,8 @@ private slots:
         caso("a cell", decimal, "1,5\r\n", "1,5");
         caso("two cells", decimal, "1\r\n2\r\n", "7", brasil, "7");
         caso("two cells side by side", decimal, "1\t2", "7", brasil, "7");
+        caso("a grouped number, partly in", decimal, "12.500,00", "7", brasil, "7");
+        caso("a padded cell", decimal, " 1,5 \r\n", "1,5");
         caso("a sign in place of the selection", com(decimal, "cNegativo"), "-5", "-5");
         caso("nothing that goes in", decimal, "kPa", "7", brasil, "7");
         caso("too long a digit text", com(com(livre, "cTextoNumérico"), "MaxLength", 2), "123", "7", brasil,
@@ -306,6 +317,8 @@ private slots:
             TelaComTavik tela(ajustes);
             tela.tecla(QString("{Tab}") + atalho);
             QTEST(tela.texto(), "texto");
+            if (tela.texto() == "7") // Refused: the value stays too.
+                QCOMPARE(tela.valor().toString(), "7");
             if (tela.caixa())
                 QTEST(tela.caixa()->selectedText(), "marcado");
         }
