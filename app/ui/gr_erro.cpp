@@ -10,6 +10,31 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+/// The width that a text needs, wrapped at its words within `largura`: more where a word is longer,
+/// as a file name may be.
+int larguraPara(const QString& texto, const QFont& fonte, int largura)
+{
+    QTextLayout leiaute(QString(texto).replace(u'\n', QChar::LineSeparator), fonte);
+    QTextOption opcao;
+    opcao.setWrapMode(QTextOption::WordWrap);
+    leiaute.setTextOption(opcao);
+    qreal maior = largura;
+    leiaute.beginLayout();
+    for (QTextLine linha = leiaute.createLine(); linha.isValid(); linha = leiaute.createLine()) {
+        linha.setLineWidth(largura);
+        maior = std::max(maior, linha.naturalTextWidth());
+    }
+    leiaute.endLayout();
+    return int(std::ceil(maior));
+}
+
+} // namespace
 
 grErro::grErro(const QString& texto, const QString& detalhes, QWidget* pai)
     : QDialog(pai), btnDetalhes(new QPushButton), txtDetalhes(new QPlainTextEdit(detalhes))
@@ -23,20 +48,22 @@ grErro::grErro(const QString& texto, const QString& detalhes, QWidget* pai)
     auto* lblDscErro = new Texto("lblDscErro", texto);
     lblDscErro->setWordWrap(true);
     lblDscErro->setAlignment(Qt::AlignTop);
-    lblDscErro->setFixedWidth(pixels(5400));
+    lblDscErro->setFixedWidth(larguraPara(texto, lblDscErro->font(), pixels(5400)));
     lblDscErro->setFixedHeight(qMax(pixels(1635), lblDscErro->heightForWidth(lblDscErro->width())));
 
     // A description may quote a whole value or path. It is shown whole, and scrolls past the height of
-    // the details box, so that the dialog stays on the display.
+    // the details box, or sideways past a word too long for the line, so that the dialog stays on the
+    // display.
     auto* rolDscErro = new QScrollArea;
     rolDscErro->setObjectName("rolDscErro");
     rolDscErro->setFrameShape(QFrame::NoFrame);
-    rolDscErro->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rolDscErro->setWidget(lblDscErro);
-    const bool rola = lblDscErro->height() > pixels(4245);
-    const int barra = rola ? rolDscErro->verticalScrollBar()->sizeHint().width() : 0;
-    rolDscErro->setFixedSize(lblDscErro->width() + barra, qMin(lblDscErro->height(), pixels(4245)));
-    rolDscErro->setFocusPolicy(rola ? Qt::StrongFocus : Qt::NoFocus);
+    const bool desce = lblDscErro->height() > pixels(4245), deLado = lblDscErro->width() > pixels(5400);
+    const int barraAoLado = desce ? rolDscErro->verticalScrollBar()->sizeHint().width() : 0;
+    const int barraEmbaixo = deLado ? rolDscErro->horizontalScrollBar()->sizeHint().height() : 0;
+    rolDscErro->setFixedSize(pixels(5400) + barraAoLado,
+                             qMin(lblDscErro->height(), pixels(4245)) + barraEmbaixo);
+    rolDscErro->setFocusPolicy(desce || deLado ? Qt::StrongFocus : Qt::NoFocus);
 
     auto* btnOk = new QPushButton("&OK");
     btnOk->setObjectName("btnOk");

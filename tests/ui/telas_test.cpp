@@ -104,6 +104,9 @@ private slots:
         const QString caminho = QString("/uma pasta de rede com um nome longo").repeated(60) + "/Base.mdb";
         QTest::newRow("a long path") << "Não foi possível abrir " + caminho + "\n\nPermissão negada. FIM"
                                      << true;
+        QTest::newRow("a name without a break")
+            << "Não foi possível abrir " + QString("x").repeated(250) + ".mdb\n\nPermissão negada. FIM"
+            << false;
     }
 
     void theErrorDialogShowsItsWholeMessageOnTheDisplay()
@@ -115,13 +118,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
         const auto* rotulo = dialogo.findChild<QLabel*>("lblDscErro");
         QCOMPARE(rotulo->text(), mensagem);
-        QCOMPARE(cortadas(&dialogo), rola ? QStringList{mensagem} : QStringList()); // That one scrolls.
+        const bool deLado = rotulo->width() > rotulo->parentWidget()->width();
+        QCOMPARE(cortadas(&dialogo), rola || deLado ? QStringList{mensagem} : QStringList()); // It scrolls.
         QVERIFY(dialogo.screen()->availableGeometry().contains(dialogo.frameGeometry()));
 
         // The keyboard reaches the end of the message, and OK stays the default.
         auto* rolagem = dialogo.findChild<QScrollArea*>("rolDscErro");
         QCOMPARE(rolagem->verticalScrollBar()->maximum() > 0, rola);
-        QCOMPARE(rolagem->focusPolicy() == Qt::StrongFocus, rola);
+        // No word is cut at the edge: the longest is reached sideways.
+        for (const QString& palavra : mensagem.split(QRegularExpression("\\s+")))
+            QVERIFY(rotulo->width() >= rotulo->fontMetrics().horizontalAdvance(palavra));
+        QCOMPARE(rolagem->horizontalScrollBar()->maximum() > 0, deLado);
+        QCOMPARE(rolagem->focusPolicy() == Qt::StrongFocus, rola || deLado);
         for (int vez = 0; vez < 20; ++vez)
             QTest::keyClick(rolagem, Qt::Key_PageDown);
         QCOMPARE(rotulo->visibleRegion().boundingRect().bottom(), rotulo->height() - 1);
