@@ -43,10 +43,6 @@ void like(sqlite3_context* contexto, int, sqlite3_value** argumentos)
     }
 }
 
-} // namespace
-
-namespace {
-
 /// Qt hands out the driver's own pointers in a variant that names their type.
 template <typename Nativo>
 Nativo* nativoDe(const QVariant& alca, const char* tipo)

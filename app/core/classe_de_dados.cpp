@@ -2,6 +2,7 @@
 
 #include "app/core/contexto.h"
 #include "app/core/tabelas.h"
+#include "app/core/transacao.h"
 
 #include <algorithm>
 
@@ -64,7 +65,11 @@ int ClasseDeDados::Insert(const Campos& campos) const
             gerada = cldbSEQUENCIA.PROCURA_CHAVE(mTabela.nome, mTabela.chave.front().nome);
             return Valores{gerada};
         };
-        return insere(sorteia, campos) != 0 ? gerada : 0;
+        // An insert that the database refuses gives its key back too.
+        Transacao transacao;
+        const int linhas = insere(sorteia, campos);
+        transacao.confirma();
+        return linhas != 0 ? gerada : 0;
     });
 }
 

@@ -4,7 +4,6 @@
 #include "app/engine/tabela.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 namespace motor {

@@ -15,7 +15,7 @@ struct Abertura {
 /// The work area: the loaded screens, one in front. Screens reach each other only through it, by name.
 class PilhaDeTelas : public QStackedWidget {
 public:
-    /// Whether `sFechaForms` closes the screen.
+    /// Whether the screen closes when another opens alone (`Abertura::sozinha`, `fechaAsOutras`).
     enum class Permanencia { DeTrabalho, Fixa };
 
     /// `telaInicial` is shown when the last work screen closes itself.

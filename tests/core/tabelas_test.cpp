@@ -114,7 +114,7 @@ private slots:
         const int primeiro = cldbSEL_PROJETO.Insert({});
         for (const Campos& campos :
              {Campos{{"nroquarto", "três"}}, Campos{{"dsc_projeto", QString(QChar(0))}},
-              Campos{{"coluna_que_nao_ha", 1}}, Campos{{"cod_pressao", 2}}})
+              Campos{{"coluna_que_nao_ha", 1}}, Campos{{"cod_pressao", 2}}, Campos{{"nroquarto", 2.5}}})
             QVERIFY(erroDe([&] { cldbSEL_PROJETO.Insert(campos); }));
         QCOMPARE(cldbSEL_PROJETO.Insert({}), primeiro + 1);
     }

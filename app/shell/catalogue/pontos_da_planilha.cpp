@@ -27,7 +27,7 @@ QString defeitoDe(const CelulaDaPlanilha& celula)
         {CelulaDaPlanilha(), "está vazia"},
         {ErroDeFormula{}, "contém um erro de fórmula"},
         {FormulaZerada{}, "contém uma fórmula salva com resultado 0. Digite o valor no lugar da fórmula"},
-        {FormulaSemResultado{}, "contém uma fórmula salva sem resultado. Calcule e salve a planilha de novo, "
+        {FormulaSemResultado{}, "contém uma fórmula salva sem um número. Calcule e salve a planilha de novo, "
                                 "ou digite o valor no lugar da fórmula"},
     };
     for (const auto& [valor, defeito] : defeitos) {

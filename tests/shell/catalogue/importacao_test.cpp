@@ -153,7 +153,7 @@ private slots:
             {"A7", 7, 1}, {"B7", 7, 2}, {"G1", 1, 7}, {"G2", 2, 7},
         };
         const QString semResultado =
-            "contém uma fórmula salva sem resultado. Calcule e salve a planilha de novo, "
+            "contém uma fórmula salva sem um número. Calcule e salve a planilha de novo, "
             "ou digite o valor no lugar da fórmula";
         const struct {
             const char* caso;
