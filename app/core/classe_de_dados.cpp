@@ -39,20 +39,20 @@ QString ClasseDeDados::condicao(const Valores& chave) const
     return " WHERE " + igualdades.join(" AND ");
 }
 
-int ClasseDeDados::insere(const std::function<Valores()>& chave, const Campos& campos) const
+int ClasseDeDados::insere(const Valores& chave, const Campos& campos) const
 {
-    QStringList colunas, literais;
+    QStringList literais = literaisDaChave(chave);
+    QStringList colunas;
     for (const Coluna& coluna : mTabela.chave)
         colunas << coluna.nome;
+
     const auto valores = porColuna(campos, Escrita::Insert);
     for (size_t i = 0; i < valores.size(); ++i) {
         SqlAddColumn(colunas, valores[i], mTabela.colunas[i].nome);
         SqlAddValue(literais, valores[i], mTabela.colunas[i].regra);
     }
-    // The fields are checked before the key is drawn, so that a refused row spends no generated key.
-    return ExecuteSQL(
-        QString(" INSERT INTO %1 ( %2) VALUES (%3)")
-            .arg(mTabela.nome, colunas.join(", "), (literaisDaChave(chave()) + literais).join(", ")));
+    return ExecuteSQL(QString(" INSERT INTO %1 ( %2) VALUES (%3)")
+                          .arg(mTabela.nome, colunas.join(", "), literais.join(", ")));
 }
 
 int ClasseDeDados::Insert(const Campos& campos) const
@@ -60,14 +60,10 @@ int ClasseDeDados::Insert(const Campos& campos) const
     return comRastro(mTabela.modulo, "Insert", [&] {
         if (mTabela.origemDaChave != Chave::Gerada)
             throw Erro(QString("A chave de %1 deve ser informada.").arg(mTabela.nome));
-        int gerada = 0;
-        const auto sorteia = [&] {
-            gerada = cldbSEQUENCIA.PROCURA_CHAVE(mTabela.nome, mTabela.chave.front().nome);
-            return Valores{gerada};
-        };
-        // An insert that the database refuses gives its key back too.
+        // A row that is refused, by its fields or by the database, gives its key back.
         Transacao transacao;
-        const int linhas = insere(sorteia, campos);
+        const int gerada = cldbSEQUENCIA.PROCURA_CHAVE(mTabela.nome, mTabela.chave.front().nome);
+        const int linhas = insere({gerada}, campos);
         transacao.confirma();
         return linhas != 0 ? gerada : 0;
     });
@@ -78,7 +74,7 @@ int ClasseDeDados::Insert(const Valores& chave, const Campos& campos) const
     return comRastro(mTabela.modulo, "Insert", [&] {
         if (mTabela.origemDaChave != Chave::Informada)
             throw Erro(QString("A chave de %1 é gerada.").arg(mTabela.nome));
-        return insere([&] { return chave; }, campos);
+        return insere(chave, campos);
     });
 }
 

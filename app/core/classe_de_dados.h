@@ -3,8 +3,6 @@
 #include "app/core/database.h"
 #include "app/core/literais.h"
 
-#include <functional>
-
 struct Coluna {
     const char* nome;
     Regra regra = Regra::Numero;
@@ -57,6 +55,6 @@ private:
     std::vector<const Valor*> porColuna(const Campos& campos, Escrita escrita) const;
     QStringList literaisDaChave(const Valores& chave) const;
     QString condicao(const Valores& chave) const;
-    int insere(const std::function<Valores()>& chave, const Campos& campos) const;
+    int insere(const Valores& chave, const Campos& campos) const;
     Recordset lista(const Lista& lista, const QString& camposPadrao, const QString& juncao) const;
 };
