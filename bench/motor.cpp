@@ -8,6 +8,7 @@
 #include "tests/support/banco_de_teste.h"
 #include "tests/support/projetos.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 namespace {
@@ -87,6 +88,30 @@ void porFluxos()
         {{.fluxo = 0.15f}, {.fluxo = 0.2f}, {.fluxo = 0.25f}, {.fluxo = 0.3f}, {.fluxo = 0.35f}});
 }
 
+/// As many flows as `porDeltas` has differences, each within the sample's flows.
+void seisFluxos()
+{
+    calculaDataSheet({{.fluxo = 0.1f},
+                      {.fluxo = 0.15f},
+                      {.fluxo = 0.2f},
+                      {.fluxo = 0.25f},
+                      {.fluxo = 0.3f},
+                      {.fluxo = 0.35f}});
+}
+
+Medida fluxosContraDeltas()
+{
+    const auto sobreVazio = [](const std::function<void()>& roda) {
+        BancoDeTeste banco;
+        const Tempo tempo = cronometra(roda);
+        return std::pair(tempo, int(numeroDe("SELECT count(*) FROM DADOS_DATA_SHEET")));
+    };
+    const auto [deltas, porDelta] = sobreVazio(porDeltas);
+    const auto [fluxos, porFluxo] = sobreVazio(seisFluxos);
+    return {fluxos, deltas.segundos,
+            QString("%1 points by flow, %2 by difference").arg(porFluxo).arg(porDelta)};
+}
+
 Medida dataSheet(const std::function<void()>& prepara, const std::function<void()>& roda)
 {
     return contraOPiso({
@@ -141,6 +166,54 @@ Medida quinhentosQuartos()
     });
 }
 
+/// Rooms of both duties, each at conditions of its own in tenths of a degree. Their keys run from 1.
+void criaQuartosProprios(int quantos)
+{
+    QRandomGenerator sorte(7);
+    const auto decimos = [&](int min, int max) { return sorte.bounded(10 * min, 10 * max + 1) / 10.f; };
+    Transacao transacao;
+    const int projeto = criaProjeto();
+    for (int numero = 1; numero <= quantos; ++numero) {
+        const float as = decimos(22, 30);
+        criaItem(projeto, {.nroquarto = numero,
+                           .frio = {{decimos(5, 11), decimos(3, 9), as, decimos(15, std::min(21, int(as)))},
+                                    float(sorte.bounded(1500, 6000))},
+                           .quente = {{decimos(35, 80), decimos(5, 15), decimos(10, 24)}, 1000}});
+    }
+    transacao.confirma();
+}
+
+/// Time, cached rows and growth of the file for rooms that share no conditions.
+struct Proprios {
+    Tempo tempo;
+    double interpolados;
+    double megabytes;
+};
+
+Proprios quartosProprios(int quantos)
+{
+    BancoDeTeste banco;
+    criaQuartosProprios(quantos);
+    const qint64 antes = QFileInfo(banco.arquivo()).size();
+    const Tempo tempo = cronometra([&] { seleciona(quantos); });
+    return {tempo, numeroDe("SELECT count(*) FROM SEL_TABELA WHERE ind_calculado = 1"),
+            (QFileInfo(banco.arquivo()).size() - antes) / 1e6};
+}
+
+Medida quartosPropriosContraPoucos()
+{
+    const Proprios poucos = quartosProprios(200), muitos = quartosProprios(2000);
+    const double linhas = muitos.interpolados / poucos.interpolados;
+    return {muitos.tempo, poucos.tempo.segundos,
+            QString("cached rows %1 x (%2 and %3; target 12 x: %4); file grew %5 MB and %6 MB")
+                .arg(linhas, 0, 'f', 2)
+                .arg(muitos.interpolados)
+                .arg(poucos.interpolados)
+                .arg(linhas <= 12 ? "met" : "MISSED")
+                .arg(muitos.megabytes, 0, 'f', 1)
+                .arg(poucos.megabytes, 0, 'f', 1)};
+}
+
 Tempo tempoDeQuartos(int quantos)
 {
     BancoDeTeste banco;
@@ -152,12 +225,16 @@ const Casos casos{
     {"engine: data sheet by deltas, empty cache", {.vezes = 2}, [] { return dataSheet([] {}, porDeltas); }},
     {"engine: data sheet by deltas, again", {.vezes = 2}, [] { return dataSheet(porDeltas, porDeltas); }},
     {"engine: data sheet by flows, empty cache", {.vezes = 2}, [] { return dataSheet([] {}, porFluxos); }},
+    {"engine: data sheet by flows against by deltas", {.vezes = 1.5}, fluxosContraDeltas},
     {"engine: 500 rooms", {.vezes = 3}, quinhentosQuartos},
     {"engine: 5,000 rooms against 500",
      {.vezes = 12},
      [] {
          return Medida{tempoDeQuartos(5000), tempoDeQuartos(500).segundos};
      }},
+    {"engine: 2,000 rooms of their own against 200",
+     {.vezes = 12, .picoEmMB = 0},
+     quartosPropriosContraPoucos},
 };
 
 } // namespace

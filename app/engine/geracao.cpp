@@ -4,35 +4,22 @@
 #include "app/engine/tabela.h"
 
 #include <algorithm>
-#include <span>
+#include <cmath>
 
 namespace motor {
 
 namespace {
 
-struct Etapa {
-    Eixo eixo;
-    Passo* passo;
-};
-
-// From the last step to the first: each one needs the planes that those after it make.
-constexpr Etapa etapasDeRefrigeracao[] = {
-    {&Coordenadas::at, fCalculaAT},
-    {&Coordenadas::av, fCalculaAV},
-    {&Coordenadas::as, fCalculaASRefrigeracao},
-    {&Coordenadas::au, fCalculaAU},
-};
-constexpr Etapa etapasDeAquecimento[] = {
-    {&Coordenadas::at, fCalculaAT},
-    {&Coordenadas::av, fCalculaAV},
-    {&Coordenadas::as, fCalculaASAquecimento},
-};
-
-std::span<const Etapa> etapasDe(Tipo tipo)
+/// The step that interpolates along an axis.
+PassoDeEixo* passoDe(Tipo tipo, Eixo eixo)
 {
-    if (tipo == Tipo::Refrigeracao)
-        return etapasDeRefrigeracao;
-    return etapasDeAquecimento;
+    if (eixo == &Coordenadas::at)
+        return fCalculaAT;
+    if (eixo == &Coordenadas::av)
+        return fCalculaAV;
+    if (eixo == &Coordenadas::as)
+        return tipo == Tipo::Refrigeracao ? fCalculaASRefrigeracao : fCalculaASAquecimento;
+    return fCalculaAU;
 }
 
 std::optional<Ponto> procura(const Bloco& bloco, const Coordenadas& onde)
@@ -41,13 +28,8 @@ std::optional<Ponto> procura(const Bloco& bloco, const Coordenadas& onde)
     return pontos.empty() ? std::nullopt : std::optional(pontos.front());
 }
 
-/// How far `fluxo` lies from the first point's flow towards the second's; empty unless strictly between.
-std::optional<double> parteDoCaminho(const Desempenho& de, const Desempenho& ate, double fluxo)
-{
-    if (fluxo <= std::min(de.VZ, ate.VZ) || fluxo >= std::max(de.VZ, ate.VZ))
-        return {};
-    return (fluxo - de.VZ) / (ate.VZ - de.VZ);
-}
+/// A flow that lies this close to a stretch's end rounds to that end's flow, as the table stores it.
+constexpr double meioMilesimo = 0.0005 + 1e-9;
 
 } // namespace
 
@@ -94,37 +76,29 @@ std::optional<Ponto> GeradorDePontos::avalia(const Bloco& bloco, const Condicoes
     return ponto;
 }
 
-/// A point is stored, or lies between two others along the first axis on which it is off the grid.
-/// Asking for the very points that are needed, rather than for their planes, keeps the outcome the
-/// same on an incomplete grid and after any earlier request.
+/// A point is stored, or lies between two others along the first axis on which it is off the grid, in
+/// the steps' order. Only the very points that its own interpolation needs are made and kept, so the
+/// outcome depends on the catalogue alone, and a run's cost on its own requests.
 std::optional<Ponto> GeradorDePontos::obtem(const Bloco& bloco, const Coordenadas& onde)
 {
     if (const auto guardado = procura(bloco, onde))
         return guardado;
-
-    for (const auto& [eixo, passo] : etapasDe(bloco.tipo)) {
-        const std::optional<Faixa> faixa = gradeDe(bloco).faixa(eixo, onde);
-        if (!faixa)
-            return {};
-        if (faixa->min == faixa->max)
-            continue;
-        if (!obtem(bloco, movida(onde, eixo, faixa->min)) || !obtem(bloco, movida(onde, eixo, faixa->max)))
-            return {};
-        // The planes written for those two may have brought this one along.
-        if (const auto trazido = procura(bloco, onde))
-            return trazido;
-        passo(bloco, onde, *faixa);
-        return procura(bloco, onde);
-    }
-    return {}; // A hole in the catalogue.
+    const auto [tipo, eixo, faixa] = gradeDe(bloco).posicao(onde);
+    if (tipo != Posicao::Entre) // Outside the catalogue, or a hole in it.
+        return {};
+    const auto inferior = obtem(bloco, movida(onde, eixo, faixa.min));
+    const auto superior = inferior ? obtem(bloco, movida(onde, eixo, faixa.max)) : std::nullopt;
+    if (!superior)
+        return {};
+    return passoDe(bloco.tipo, eixo)(bloco, onde, *inferior, *superior);
 }
 
-/// The water difference at which the request's own water temperature and air give the flow. There the
-/// flow is linear in the difference between two neighbours of the differences that the catalogue has
-/// at the water temperatures around the request, so rating those and interpolating between the two
-/// around the flow finds it exactly. Only the catalogue decides which differences are rated, so the
-/// outcome never depends on what earlier requests left in the table. Of two solutions the smaller
-/// difference counts.
+/// The water difference at which the request's own water temperature and air give the flow, on the
+/// catalogue's own points alone: nothing that earlier requests left in the table, and no rounding on
+/// the way, decides it. Between two neighbours of the differences that the catalogue has at the water
+/// temperatures around the request, the flow is linear in the difference, so the root is exact. Of two
+/// roots the smaller difference counts. A flow that no stretch reaches, but that lies within the
+/// rounding of a stretch's end, is rated at that end.
 std::optional<double> GeradorDePontos::deltaDoFluxo(const Bloco& bloco, const Coordenadas& onde, double fluxo)
 {
     const Grade& grade = gradeDe(bloco);
@@ -138,31 +112,36 @@ std::optional<double> GeradorDePontos::deltaDoFluxo(const Bloco& bloco, const Co
         deltas.insert(daTemperatura.begin(), daTemperatura.end());
     }
 
-    std::optional<Ponto> anterior;
+    struct Fim {
+        double delta, VZ;
+    };
+    std::optional<Fim> anterior;
+    std::optional<double> naBorda;
     for (const double delta : deltas) {
-        const std::optional<Ponto> ponto = obtem(bloco, movida(onde, &Coordenadas::av, delta));
-        if (!ponto) { // A difference that cannot be rated breaks the line.
+        const std::optional<Desempenho> aqui = grade.interpolado(movida(onde, &Coordenadas::av, delta));
+        if (!aqui) { // A difference that cannot be rated breaks the line.
             anterior.reset();
             continue;
         }
-        if (anterior) {
-            if (const auto parte = parteDoCaminho(anterior->desempenho, ponto->desempenho, fluxo)) {
-                const double inicio = anterior->onde.av;
-                return arredondaParaLonge(simples(inicio + *parte * (delta - inicio)), 3);
-            }
+        const double VZ = aqui->VZ;
+        if (anterior && fluxo > std::min(anterior->VZ, VZ) && fluxo < std::max(anterior->VZ, VZ)) {
+            const double parte = (fluxo - anterior->VZ) / (VZ - anterior->VZ);
+            return arredondaParaLonge(simples(anterior->delta + parte * (delta - anterior->delta)), 3);
         }
-        if (ponto->desempenho.VZ == fluxo)
+        if (VZ == fluxo)
             return delta;
-        anterior = ponto;
+        if (!naBorda && std::abs(VZ - fluxo) <= meioMilesimo)
+            naBorda = delta;
+        anterior = Fim{delta, VZ};
     }
-    return {};
+    return naBorda;
 }
 
 const Grade& GeradorDePontos::gradeDe(const Bloco& bloco)
 {
     auto grade = mGrades.find(bloco);
     if (grade == mGrades.end())
-        grade = mGrades.emplace(bloco, Grade(coordenadasDoCatalogo(bloco))).first;
+        grade = mGrades.emplace(bloco, Grade(pontosDoCatalogo(bloco))).first;
     return grade->second;
 }
 

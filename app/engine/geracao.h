@@ -6,7 +6,7 @@
 namespace motor {
 
 /// Rates a block at any conditions, and leaves what it interpolates in `SEL_TABELA`.
-/// It remembers the catalogue's grids, so it must not outlive the run's transaction. The points stay
+/// It remembers the catalogue's points, so it must not outlive the run's transaction. The points stay
 /// in the table, which may have grown far beyond what memory should hold.
 class GeradorDePontos {
 public:

@@ -11,15 +11,20 @@ const std::set<double>& valoresEm(const std::map<double, std::set<double>>& porC
     return achado == porChave.end() ? nenhum : achado->second;
 }
 
+// Each later axis has its values at the place's value of an earlier one, so the order matters.
+constexpr Eixo eixosDosPassos[] = {&Coordenadas::at, &Coordenadas::av, &Coordenadas::as, &Coordenadas::au};
+
 } // namespace
 
-Grade::Grade(const std::vector<Coordenadas>& catalogo)
+Grade::Grade(const std::vector<Ponto>& catalogo)
 {
-    for (const auto& [at, av, as, au] : catalogo) {
+    for (const auto& [onde, desempenho] : catalogo) {
+        const auto& [at, av, as, au] = onde;
         mTemperaturas.insert(at);
         mBulbosSecos.insert(as);
         mDeltasPorTemperatura[at].insert(av);
         mBulbosUmidosPorSeco[as].insert(au);
+        mPontos.emplace(onde, desempenho);
     }
 }
 
@@ -44,6 +49,32 @@ std::optional<Faixa> Grade::faixa(Eixo eixo, const Coordenadas& onde) const
     if (acima == todos.begin())
         return {};
     return Faixa{*std::prev(acima), *acima};
+}
+
+Posicao Grade::posicao(const Coordenadas& onde) const
+{
+    for (const Eixo eixo : eixosDosPassos) {
+        const std::optional<Faixa> daqui = faixa(eixo, onde);
+        if (!daqui)
+            return {Posicao::Fora};
+        if (daqui->min != daqui->max)
+            return {Posicao::Entre, eixo, *daqui};
+    }
+    return {Posicao::NaGrade};
+}
+
+std::optional<Desempenho> Grade::interpolado(const Coordenadas& onde) const
+{
+    if (const auto ponto = mPontos.find(onde); ponto != mPontos.end())
+        return ponto->second;
+    const auto [tipo, eixo, faixa] = posicao(onde);
+    if (tipo != Posicao::Entre)
+        return {};
+    const auto inferior = interpolado(movida(onde, eixo, faixa.min));
+    const auto superior = inferior ? interpolado(movida(onde, eixo, faixa.max)) : std::nullopt;
+    if (!superior)
+        return {};
+    return entre(*inferior, *superior, (onde.*eixo - faixa.min) / (faixa.max - faixa.min));
 }
 
 } // namespace motor

@@ -9,22 +9,42 @@
 
 namespace motor {
 
-/// The values at which the catalogue has a block's points. Each dry bulb has its own wet bulbs, and
-/// each water temperature its own differences.
+/// Where a place lies in a block's catalogue.
+struct Posicao {
+    enum Tipo {
+        Fora,    ///< Outside the catalogue along some axis: it is never extrapolated.
+        NaGrade, ///< On the catalogue's values along every axis.
+        Entre,   ///< Between two values along `eixo`, the first axis in the steps' order that it is off.
+    };
+    Tipo tipo;
+    Eixo eixo = nullptr;
+    Faixa faixa{};
+};
+
+/// A block's catalogue points. Each dry bulb has its own wet bulbs, and each water temperature its own
+/// differences.
 class Grade {
 public:
-    explicit Grade(const std::vector<Coordenadas>& catalogo);
+    explicit Grade(const std::vector<Ponto>& catalogo);
 
     const std::set<double>& valores(Eixo eixo, const Coordenadas& onde) const;
 
     /// Empty when the place lies outside the catalogue along that axis.
     std::optional<Faixa> faixa(Eixo eixo, const Coordenadas& onde) const;
 
+    /// The axes are taken as the steps take them: water temperature, difference, dry bulb, wet bulb.
+    Posicao posicao(const Coordenadas& onde) const;
+
+    /// Plain multilinear interpolation of the catalogue's points, in double precision, with no rounding
+    /// and no cached row: what a flow is inverted on. Empty outside the catalogue and at a hole.
+    std::optional<Desempenho> interpolado(const Coordenadas& onde) const;
+
 private:
     std::set<double> mTemperaturas;
     std::set<double> mBulbosSecos;
     std::map<double, std::set<double>> mDeltasPorTemperatura;
     std::map<double, std::set<double>> mBulbosUmidosPorSeco;
+    std::map<Coordenadas, Desempenho> mPontos;
 };
 
 } // namespace motor

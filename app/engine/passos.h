@@ -1,23 +1,21 @@
 #pragma once
 
-// The interpolation step, once for each axis. It fills the whole plane through `onde` from the planes
-// at the two ends of `faixa`: all of it or, after an error, nothing. Points that exist are left alone,
-// and so are those that one of the two planes lacks. True when it wrote a point.
+// The interpolation step, once for each axis. It makes the point at `onde` from the two points around
+// it along the step's axis, and keeps it in the table for later runs. Its figures are held as the table
+// stores them, so that what a run has in memory is what a later one reads back.
 
 #include "app/engine/pedido.h"
 #include "app/engine/ponto.h"
 
 namespace motor {
 
-using Passo = bool(const Bloco& bloco, const Coordenadas& onde, Faixa faixa);
+using PassoDeEixo = Ponto(const Bloco& bloco, const Coordenadas& onde, const Ponto& inferior,
+                          const Ponto& superior);
 
-// Along an air axis: one point for each water pair.
-Passo fCalculaAU;
-Passo fCalculaASRefrigeracao;
-Passo fCalculaASAquecimento;
-
-// Along a water axis: one point for each air pair.
-Passo fCalculaAV;
-Passo fCalculaAT;
+PassoDeEixo fCalculaAU;
+PassoDeEixo fCalculaASRefrigeracao;
+PassoDeEixo fCalculaASAquecimento;
+PassoDeEixo fCalculaAV;
+PassoDeEixo fCalculaAT;
 
 } // namespace motor

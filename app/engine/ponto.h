@@ -45,6 +45,15 @@ struct Desempenho {
 
 inline constexpr std::array grandezas{&Desempenho::CT, &Desempenho::CS, &Desempenho::PC, &Desempenho::VZ};
 
+/// `razao` of the way from one performance to another, in double precision.
+inline Desempenho entre(const Desempenho& de, const Desempenho& ate, double razao)
+{
+    Desempenho novo;
+    for (const auto grandeza : grandezas)
+        novo.*grandeza = (ate.*grandeza - de.*grandeza) * razao + de.*grandeza;
+    return novo;
+}
+
 struct Ponto {
     Coordenadas onde;
     Desempenho desempenho;

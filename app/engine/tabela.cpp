@@ -46,12 +46,9 @@ std::vector<Ponto> fSelecionaSel_Tabela(const Bloco& bloco, Recorte recorte, con
     return le(consultas[int(recorte)], bloco, onde);
 }
 
-std::vector<Coordenadas> coordenadasDoCatalogo(const Bloco& bloco)
+std::vector<Ponto> pontosDoCatalogo(const Bloco& bloco)
 {
-    std::vector<Coordenadas> lugares;
-    for (const Ponto& ponto : le({{}, pontosDoBloco + " AND ind_calculado = 0"}, bloco, {}))
-        lugares.push_back(ponto.onde);
-    return lugares;
+    return le({{}, pontosDoBloco + " AND ind_calculado = 0"}, bloco, {});
 }
 
 void fInsereSel_Tabela(const Bloco& bloco, const Ponto& ponto, OrigemDoPonto origem)

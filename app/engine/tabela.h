@@ -18,8 +18,8 @@ enum class Recorte {
 /// Catalogue and interpolated points alike, in no promised order.
 std::vector<Ponto> fSelecionaSel_Tabela(const Bloco& bloco, Recorte recorte, const Coordenadas& onde);
 
-/// Where the block has catalogue points.
-std::vector<Coordenadas> coordenadasDoCatalogo(const Bloco& bloco);
+/// The block's catalogue points, without those that the engine interpolated.
+std::vector<Ponto> pontosDoCatalogo(const Bloco& bloco);
 
 void fInsereSel_Tabela(const Bloco& bloco, const Ponto& ponto,
                        OrigemDoPonto origem = OrigemDoPonto::Interpolado);

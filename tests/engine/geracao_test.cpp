@@ -168,23 +168,27 @@ private slots:
         QCOMPARE(repetidos(), "");
     }
 
-    void sharedPlaneIsWrittenOnce()
+    void keepsOnlyThePointsThatItsOwnInterpolationNeeds()
     {
         BancoDeTeste banco;
         QVERIFY(avalia(frio, {7, 5, 26, 19}));
         QCOMPARE(interpolados(), 0);
 
-        // The wet bulb at 24 and 26, then the dry bulb: three planes of 16 water pairs.
+        // The wet bulb at 24 and 26, then the dry bulb.
         QVERIFY(avalia(frio, {7, 5, 25, 18}));
-        QCOMPARE(interpolados(), 3 * 16);
+        QCOMPARE(interpolados(), 3);
         QVERIFY(
             confere(avalia(frio, {7, 5, 27, 18}).value().desempenho, *Interpolador(frio).em(7, 5, 27, 18)));
-        QCOMPARE(interpolados(), 5 * 16);
+        QCOMPARE(interpolados(), 5);
 
-        // A water step covers the 20 air planes of the catalogue and those five.
+        // Between the differences 5 and 7: the point at 7, made as the one at 5 was, then the step.
         QVERIFY(avalia(frio, {7, 5.1f, 27, 18}));
+        QCOMPARE(interpolados(), 5 + 4);
         QVERIFY(avalia(frio, {7, 5.1f, 25, 18}));
-        QCOMPARE(interpolados(), 5 * 16 + 25);
+        QCOMPARE(interpolados(), 5 + 4 + 3);
+        QVERIFY(avalia(frio, {7, 5.1f, 25, 18}));
+        QCOMPARE(interpolados(), 12);
+        QCOMPARE(repetidos(), "");
     }
 
     void pointIsNotLostToAPlaneThatIsPartlyStored()
@@ -196,19 +200,30 @@ private slots:
         QCOMPARE(repetidos(), "");
     }
 
-    void stepPairsByCoordinatesAndRoundsOnlyTheFlow()
+    void stepKeepsItsPointAndRoundsOnlyTheFlow_data()
     {
+        QTest::addColumn<double>("CT");
+        QTest::addColumn<double>("VZ");
+        QTest::addColumn<QString>("gravado");
+        // Between 3000 and 3400, 0.062 and 0.063 at wet bulbs 17 and 19, and the result at 18.
+        QTest::newRow("halfway flow to the even digit") << 3400.0 << 0.063 << "3200|0.062";
+        QTest::newRow("and up to it") << 3400.0 << 0.065 << "3200|0.064";
+        QTest::newRow("capacity kept to a single") << 3000.2468 << 0.0622 << "3000.123|0.062";
+    }
+
+    void stepKeepsItsPointAndRoundsOnlyTheFlow()
+    {
+        QFETCH(double, CT);
+        QFETCH(double, VZ);
+        QFETCH(QString, gravado);
         BancoDeTeste banco;
-        catalogo(frio, "(5, 3, 26, 17, 9999, 9),"
-                       "(5, 5, 26, 17, 3000, 0.062), (5, 5, 26, 19, 3400, 0.063),"
-                       "(7, 3, 26, 19, 9999, 9),"
-                       "(7, 5, 26, 17, 1000.001, 0.187), (7, 5, 26, 19, 3000.2468, 0.188),"
-                       "(9, 5, 26, 17, 10, 0.123), (9, 5, 26, 19, 11, 0.12402), (9, 5, 26, 19, 77, 7)");
-        QVERIFY(fCalculaAU(frio, {0, 0, 26, 18}, {17, 19}));
+        const Ponto novo = fCalculaAU(frio, {5, 5, 26, 18}, {{5, 5, 26, 17}, {3000, 1, 2, 0.062}},
+                                      {{5, 5, 26, 19}, {CT, 1, 2, VZ}});
         QCOMPARE(
-            linhasDe("SELECT nro_at, nro_av, nro_as, nro_au, CT, VZ FROM SEL_TABELA WHERE ind_calculado"),
-            "5|5|26|18|3200|0.062; 7|5|26|18|2000.124|0.188; 9|5|26|18|10.5|0.124");
-        QVERIFY(!fCalculaAU(frio, {0, 0, 26, 18}, {17, 19}));
+            linhasDe("SELECT nro_at, nro_av, nro_as, nro_au, CS, PC FROM SEL_TABELA WHERE ind_calculado"),
+            "5|5|26|18|1|2");
+        QCOMPARE(linhasDe("SELECT CT, VZ FROM SEL_TABELA WHERE ind_calculado"), gravado);
+        QCOMPARE(QString("%1|%2").arg(novo.desempenho.CT, 0, 'g', 9).arg(novo.desempenho.VZ), gravado);
     }
 
     void flowDecidesOverTheDifference()
@@ -221,16 +236,15 @@ private slots:
             return ponto ? ponto->onde.av : -1;
         };
         QCOMPARE(delta(5, 0.1398f), 6);
-        // Exactly 4.383; at 6 degrees the catalogue's differences give flows rounded to 0.225 and 0.095.
-        QCOMPARE(delta(6, 0.2f), 4.385);
-        QCOMPARE(avalia(frio, {6, 4, 26, 19, 0.2f})->desempenho.CT, 2807.5);
+        // At 6 degrees the catalogue's differences give 0.2249 and 0.0949: 0.2 lies at 4.38308.
+        QCOMPARE(delta(6, 0.2f), 4.383);
+        QCOMPARE(avalia(frio, {6, 4, 26, 19, 0.2f})->desempenho.CT, 2808.5);
         QCOMPARE(delta(5, 0.1f), -1);
         QCOMPARE(delta(8, 0.1f), -1);
 
-        // These leave rows whose rounded flows are 0.3, beyond the catalogue, and 0.2 again.
-        QCOMPARE(avalia(frio, {5, 4.001f, 26, 19})->desempenho.VZ, 0.3);
-        QCOMPARE(avalia(frio, {5, 5.245f, 26, 19})->desempenho.VZ, 0.2);
-        QCOMPARE(delta(5, 0.3f), -1);
+        // 0.3 lies beyond the catalogue's 0.2998, but within its rounding. 0.2 lies at 5.2475.
+        QCOMPARE(delta(5, 0.3f), 4);
+        QCOMPARE(delta(5, 0.3006f), -1);
         QCOMPARE(delta(5, 0.2f), 5.248);
     }
 
@@ -291,7 +305,7 @@ private slots:
         const Ponto ponto = avalia(frio, {7, 5, 26.1f, 19}).value();
         QCOMPARE(fSelecionaSel_Projeto_Item_Tipo(3, 3, ponto).size(), 1u);
         QCOMPARE(fSelecionaSel_Projeto_Item_Tipo(2, 3, ponto).size(), 0u);
-        QCOMPARE(fSelecionaSel_Projeto_Item_Tipo(0, 0, {{.as = 26.1}}).size(), 16u);
+        QCOMPARE(fSelecionaSel_Projeto_Item_Tipo(0, 0, {{.as = 26.1}}).size(), 1u);
     }
 
     void dataSheetStoresEveryPointInsideTheCatalogue()
