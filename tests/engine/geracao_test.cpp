@@ -5,8 +5,10 @@
 #include "app/engine/tabela.h"
 #include "tests/support/banco_de_teste.h"
 #include "tests/support/interpolador.h"
+#include "tests/support/projetos.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace motor;
@@ -85,6 +87,113 @@ void catalogo(const Bloco& bloco, const QString& pontos)
     ExecuteSQL("WITH p (t, dt, tbs, tbu, CT, VZ) AS (VALUES " + pontos +
                    ") INSERT INTO SEL_TABELA SELECT ?, ?, ?, ?, t, dt, tbs, tbu, CT, 0, 1, VZ, 0 FROM p",
                {bloco.capacidade, bloco.tipo, bloco.velocidade, bloco.fila});
+}
+
+/// An irregular catalogue for every size of model 1, cooling and heating: each water temperature with
+/// differences of its own, each dry bulb with wet bulbs of its own, a hole, flows that rise and then
+/// fall, flows equal at two differences, and heating flows down to 0.001 l/s.
+void catalogoIrregular()
+{
+    struct Agua {
+        double at;
+        std::vector<double> deltas;
+    };
+    const std::vector<Agua> aguaFria{
+        {5, {3, 4.5, 6, 8}}, {7, {2.5, 4, 6, 8}}, {9, {3, 5, 6.5, 9}}, {11, {3, 6, 9}}};
+    const std::map<double, std::vector<double>> arFrio{
+        {22, {15, 17, 19}}, {25, {16, 18, 21}}, {28, {15, 19, 21}}};
+    const std::vector<Agua> aguaQuente{
+        {35, {5, 10}}, {50, {5, 10, 15}}, {65, {4, 8, 12, 16}}, {80, {5, 10, 15}}};
+    const std::map<double, std::vector<double>> arQuente{{10, {0}}, {15, {0}}, {20, {0}}, {24, {0}}};
+
+    QRandomGenerator sorte(17);
+    const auto ruido = [&](double ate) { return sorte.bounded(2 * ate) - ate; };
+    Transacao transacao;
+    ExecuteSQL("DELETE FROM SEL_TABELA");
+    for (int capacidade = 1; capacidade <= 8; ++capacidade) {
+        const double escala = 0.6 + 0.25 * capacidade;
+        const Bloco frio{capacidade, Tipo::Refrigeracao, 3, 3}, quente{capacidade, Tipo::Aquecimento, 3, 3};
+        for (const auto& [at, deltas] : aguaFria) {
+            for (const double av : deltas) {
+                for (const auto& [as, umidos] : arFrio) {
+                    for (const double au : umidos) {
+                        const double CT = escala * (4000 - 150 * (at - 5) - 80 * av + 60 * (as - 22) +
+                                                    90 * (au - 15) + ruido(30));
+                        double VZ = CT / 860 / 4.186 / av;
+                        if (at == 7 && av == 2.5)
+                            VZ *= 0.6;            // Rises to the difference 4, then falls.
+                        if (at == 9 && av == 6.5) // The flow of the difference 5.
+                            VZ = CT * (1 + (6.5 - 5) * 80 / CT) / 860 / 4.186 / 5;
+                        fInsereSel_Tabela(
+                            frio,
+                            {{at, av, as, au}, {CT, 0.7 * CT, 20 - av + ruido(1), arredondaParaPar(VZ, 4)}},
+                            OrigemDoPonto::Catalogo);
+                    }
+                }
+            }
+        }
+        for (const auto& [at, deltas] : aguaQuente) {
+            for (const double av : deltas) {
+                for (const auto& [as, umidos] : arQuente) {
+                    const double CT = escala * (3000 + 40 * (at - 35) - 50 * av - 60 * (as - 10) + ruido(30));
+                    const double VZ = std::max(0.001, CT / 860 / 4.186 / av * (1.2 - at / 80) - 0.012);
+                    fInsereSel_Tabela(
+                        quente, {{at, av, as, 0}, {CT, 0, 15 - av / 2 + ruido(1), arredondaParaPar(VZ, 4)}},
+                        OrigemDoPonto::Catalogo);
+                }
+            }
+        }
+    }
+    ExecuteSQL("DELETE FROM SEL_TABELA WHERE nro_at = 11 AND nro_av = 6 AND nro_as = 25 AND nro_au = 18");
+    ExecuteSQL("DELETE FROM SEL_TABELA WHERE nro_at = 80 AND nro_av = 15 AND nro_as = 24");
+    transacao.confirma();
+}
+
+void esvaziaCache()
+{
+    ExecuteSQL("DELETE FROM SEL_TABELA WHERE ind_calculado = 1");
+}
+
+/// The smallest difference at which the reference's flow is `fluxo`, found by walking the differences in
+/// small steps and halving the step in which it is crossed; else a catalogue difference whose flow lies
+/// within the rounding of `fluxo`.
+std::optional<double> raiz(const Interpolador& interpolador, double at, double as, double au, double fluxo)
+{
+    const auto faixa = interpolador.deltas(at);
+    if (!faixa)
+        return {};
+    const auto acima = [&](double av) -> std::optional<bool> {
+        const auto ponto = interpolador.em(at, av, as, au);
+        if (!ponto)
+            return {};
+        return ponto->VZ - fluxo > 1e-12;
+    };
+    const auto zero = [&](double av) {
+        return std::abs(interpolador.em(at, av, as, au)->VZ - fluxo) <= 1e-12;
+    };
+    std::optional<double> anterior;
+    for (double av = faixa->first;; av = std::min(av + 0.01, faixa->second)) {
+        const auto aqui = acima(av);
+        if (aqui && zero(av))
+            return av;
+        if (aqui && anterior && *acima(*anterior) != *aqui) {
+            double de = *anterior, ate = av;
+            for (int vez = 0; vez < 60; ++vez) {
+                const double meio = (de + ate) / 2;
+                (*acima(meio) == *acima(de) && !zero(meio) ? de : ate) = meio;
+            }
+            return ate;
+        }
+        anterior = aqui ? std::optional(av) : std::nullopt;
+        if (av == faixa->second)
+            break;
+    }
+    for (const double av : interpolador.deltasEm(at)) {
+        const auto ponto = interpolador.em(at, av, as, au);
+        if (ponto && std::abs(ponto->VZ - fluxo) <= 0.0005 + 1e-9)
+            return av;
+    }
+    return {};
 }
 
 } // namespace
@@ -189,6 +298,164 @@ private slots:
         QVERIFY(avalia(frio, {7, 5.1f, 25, 18}));
         QCOMPARE(interpolados(), 12);
         QCOMPARE(repetidos(), "");
+    }
+
+    void byFlowDependsOnTheCatalogueAlone()
+    {
+        BancoDeTeste banco;
+        catalogoIrregular();
+        QRandomGenerator sorte(31);
+        const auto decimos = [&](double min, double max) {
+            return float(sorte.bounded(int(10 * min), int(10 * max) + 1) / 10.0);
+        };
+        int avaliados = 0, recusados = 0;
+        for (int vez = 0; vez < 120; ++vez) {
+            const int capacidade = sorte.bounded(1, 9);
+            const bool frio = vez % 2 == 0;
+            const Bloco bloco{capacidade, frio ? Tipo::Refrigeracao : Tipo::Aquecimento, 3, 3};
+            const Interpolador referencia(bloco);
+            const float as = frio ? decimos(21.8, 28.2) : decimos(9.8, 24.2);
+            Condicoes pedido{frio ? decimos(4.8, 11.2) : decimos(34, 81), 0, as,
+                             frio ? decimos(14.8, std::min(21.2, double(as))) : 0};
+            // Mostly a flow that some difference around the catalogue's gives, to three decimals.
+            const auto deltas = referencia.deltas(decimalDe(pedido.at));
+            const auto perto =
+                deltas ? referencia.em(decimalDe(pedido.at),
+                                       std::clamp(deltas->first - 0.5 +
+                                                      sorte.bounded(deltas->second - deltas->first + 1),
+                                                  deltas->first, deltas->second),
+                                       decimalDe(as), decimalDe(pedido.au))
+                       : std::nullopt;
+            const double VZ = perto ? perto->VZ * (0.98 + sorte.bounded(0.04)) : sorte.bounded(0.5);
+            pedido.fluxo = std::max(0.001f, float(arredondaParaLonge(VZ, 3)));
+            const QByteArray texto = Pedido{bloco, pedido}.texto();
+
+            esvaziaCache();
+            const auto sozinho = avalia(bloco, pedido);
+            const auto esperado = raiz(referencia, decimalDe(pedido.at), decimalDe(as), decimalDe(pedido.au),
+                                       decimalDe(pedido.fluxo));
+            ++(sozinho ? avaliados : recusados);
+            QVERIFY2(bool(sozinho) == bool(esperado), texto);
+            if (sozinho) {
+                const double av = sozinho->onde.av;
+                QVERIFY2(std::abs(av - *esperado) <= 0.0005 + 1e-7 && av == arredondaParaLonge(av, 3), texto);
+                esvaziaCache();
+                const auto porDelta = avalia(bloco, {pedido.at, float(av), as, pedido.au});
+                QVERIFY2(porDelta == sozinho, texto);
+            }
+
+            // The same water at other air, other water at the same air, and a sheet of differences.
+            esvaziaCache();
+            for (int outro = 0; outro < 3; ++outro) {
+                avalia(bloco, {pedido.at, 0, as + decimos(-2, 2), pedido.au, pedido.fluxo});
+                avalia(bloco, {pedido.at, 0, as, pedido.au + decimos(-2, 2), pedido.fluxo});
+                avalia(bloco, {pedido.at + decimos(-3, 3), 0, as, pedido.au, pedido.fluxo});
+            }
+            clBusRegra regra;
+            for (float av = 3; av <= 15; av += 0.7f)
+                regra.fDataSheet(1, {capacidade, Tipo::Refrigeracao, 3, 3}, {pedido.at, av, as, pedido.au});
+            QVERIFY2(avalia(bloco, pedido) == sozinho, texto);
+        }
+        QVERIFY(avaliados > 40 && recusados > 10);
+    }
+
+    void byFlowFindsTheRootWhereTheFlowIsFlatOrSmall_data()
+    {
+        QTest::addColumn<Bloco>("bloco");
+        QTest::addColumn<QString>("pontos");
+        QTest::addColumn<float>("fluxo");
+        QTest::addColumn<double>("delta");
+        // Each point at the dry bulbs 24 and 26, so that the request at 25 is rated on interpolated ones.
+        // Both ends of the first stretch round to 0.340, and the root lies just past the second.
+        QTest::newRow("plateau") << frio
+                                 << "(7, 4, %1, 19, 3000, 0.3404), (7, 5, %1, 19, 2900, 0.3402),"
+                                    " (7, 6, %1, 19, 2800, 0.3102)"
+                                 << 0.34f << 5.007;
+        QTest::newRow("equal flows") << frio
+                                     << "(7, 4, %1, 19, 3000, 0.4), (7, 5, %1, 19, 2900, 0.3),"
+                                        " (7, 6, %1, 19, 2800, 0.3), (7, 7, %1, 19, 2700, 0.2)"
+                                     << 0.3f << 5.0;
+        QTest::newRow("rises, then falls") << frio
+                                           << "(7, 3, %1, 19, 3000, 0.2), (7, 4, %1, 19, 2900, 0.3),"
+                                              " (7, 6, %1, 19, 2800, 0.1)"
+                                           << 0.25f << 3.5;
+        // Rounded to 0.006, the flow at the difference 15 would give 13.571.
+        QTest::newRow("small heating flow")
+            << quente << "(50, 10, %1, 0, 2000, 0.02), (50, 15, %1, 0, 1500, 0.0065)" << 0.01f << 13.704;
+    }
+
+    void byFlowFindsTheRootWhereTheFlowIsFlatOrSmall()
+    {
+        QFETCH(Bloco, bloco);
+        QFETCH(QString, pontos);
+        QFETCH(float, fluxo);
+        QFETCH(double, delta);
+        BancoDeTeste banco;
+        catalogo(bloco, pontos.arg(24) + ", " + pontos.arg(26));
+        const Condicoes pedido{bloco == frio ? 7.f : 50.f, 0, 25, bloco == frio ? 19.f : 0, fluxo};
+        const auto porFluxo = avalia(bloco, pedido);
+        QCOMPARE(porFluxo.value().onde.av, delta);
+        esvaziaCache();
+        QVERIFY(avalia(bloco, {pedido.at, float(delta), pedido.as, pedido.au}) == porFluxo);
+    }
+
+    void selectionIsTheSameInAnyOrderOfRooms()
+    {
+        BancoDeTeste banco;
+        catalogoIrregular();
+        QRandomGenerator sorte(5);
+        const auto decimos = [&](double min, double max) {
+            return float(sorte.bounded(int(10 * min), int(10 * max) + 1) / 10.0);
+        };
+        std::vector<ItemDeTeste> quartos;
+        for (int numero = 1; numero <= 90; ++numero) {
+            // A flow near what the required capacity takes at a middling difference.
+            const bool porFluxo = numero % 3 != 0;
+            const float CTfrio = sorte.bounded(2000, 6000), CTquente = sorte.bounded(1000, 4000);
+            const float as = decimos(22, 28), atQuente = decimos(35, 80);
+            const float fluxoFrio = CTfrio / 3600 / 5 * (0.8f + float(sorte.bounded(0.4)));
+            const float fluxoQuente = std::max(
+                0.003f,
+                CTquente / 3600 / 8 * (1.2f - atQuente / 80) * (0.8f + float(sorte.bounded(0.4))) - 0.012f);
+            quartos.push_back({.nroquarto = numero,
+                               .frio = {{decimos(5, 11), porFluxo ? 0 : decimos(3, 8), as, decimos(16, 19),
+                                         porFluxo ? float(arredondaParaLonge(fluxoFrio, 3)) : 0},
+                                        CTfrio},
+                               .quente = {{atQuente, porFluxo ? 0 : decimos(5, 10), decimos(10, 24), 0,
+                                           porFluxo ? float(arredondaParaLonge(fluxoQuente, 3)) : 0},
+                                          CTquente}});
+        }
+        // The rooms' sizes, differences and capacities, by their first numbers.
+        const auto seleciona = [&](const std::vector<ItemDeTeste>& ordem, bool renumerados) {
+            esvaziaCache();
+            const int projeto = criaProjeto();
+            std::map<int, int> chaves;
+            for (const ItemDeTeste& quarto : ordem)
+                chaves[quarto.nroquarto] = criaItem(projeto, quarto);
+            clBusRegra regra;
+            regra.executa([&] {
+                for (const ItemDeTeste& quarto : ordem)
+                    regra.fBuscaDados(chaves[quarto.nroquarto]);
+            });
+            QStringList resumo;
+            for (int numero = 1; numero <= int(ordem.size()); ++numero) {
+                const int agora = renumerados ? int(ordem.size()) - numero + 1 : numero;
+                resumo << linhasDe(
+                    "SELECT cod_capacidade, nro_av, CT FROM SEL_PROJETO_ITEM"
+                    " JOIN SEL_PROJETO_ITEM_TIPO USING (cod_item) WHERE cod_item = ? ORDER BY cod_tipo",
+                    {chaves.at(agora)});
+            }
+            return resumo;
+        };
+        const QStringList emOrdem = seleciona(quartos, false);
+        QVERIFY(emOrdem.filter(QRegularExpression("^[1-8]\\|")).size() > 35);
+
+        // Renumbered from the last, and created and rated in a shuffled order.
+        std::vector<ItemDeTeste> outros = quartos;
+        for (ItemDeTeste& quarto : outros)
+            quarto.nroquarto = int(quartos.size()) - quarto.nroquarto + 1;
+        std::shuffle(outros.begin(), outros.end(), sorte);
+        QCOMPARE(seleciona(outros, true), emOrdem);
     }
 
     void pointIsNotLostToAPlaneThatIsPartlyStored()

@@ -62,6 +62,17 @@ public:
         return faixa && faixa->first <= faixa->second ? faixa : std::nullopt;
     }
 
+    /// The catalogue's differences at the water temperatures around `at`.
+    std::set<double> deltasEm(double at) const
+    {
+        std::set<double> todos;
+        for (const auto& temperatura : pesos(primeiros(mAgua), at)) {
+            const std::set<double>& daTemperatura = mAgua.at(temperatura.first);
+            todos.insert(daTemperatura.begin(), daTemperatura.end());
+        }
+        return todos;
+    }
+
     /// The difference at which the flow is `fluxo`, found by halving that range, since the flow falls as
     /// the difference grows. Empty outside the range's flows, and where a surrounding point is missing.
     std::optional<double> deltaDoFluxo(double at, double as, double au, double fluxo) const
