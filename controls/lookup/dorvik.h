@@ -116,9 +116,11 @@ private:
     void aoDeixar();
     void pesquisa(const QString& texto);
     bool chavesDigitaveis() const;
+    std::optional<double> numeroNasDescricoes(const QString& texto) const;
     std::optional<int> entradaQueMostra(const QString& texto) const;
     void pesquisaNumero(double numero);
     void abreNoTexto();
+    void poeNoTexto();
     void abreLista();
     void naoEncontrou(const QString& procurado);
     void mostra(int linha);

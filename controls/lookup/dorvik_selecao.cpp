@@ -122,6 +122,11 @@ void Dorvik::pesquisa(const QString& texto)
         seleciona(*linha, Foco::Avanca);
     } else if (const auto mostrada = entradaQueMostra(texto)) {
         seleciona(*mostrada, Foco::Avanca);
+    } else if (numeroNasDescricoes(texto)) {
+        // A number names the entry that shows it and no other, even when that other is the only one:
+        // "2" is not "3 Filas".
+        poeNoTexto();
+        abreLista();
     } else {
         abreNoTexto();
     }
@@ -134,11 +139,17 @@ bool Dorvik::chavesDigitaveis() const
     return mVisibleTxt;
 }
 
+/// Where the keys are hidden, a typed number is looked for in what the entries show.
+std::optional<double> Dorvik::numeroNasDescricoes(const QString& texto) const
+{
+    return chavesDigitaveis() ? std::nullopt : leNumeroDigitado(texto);
+}
+
 /// Where the keys are hidden, a typed number names the entry whose description shows that number first:
 /// "3" chooses "3 Filas" at once, while "12" only opens the list on "12000 BTU/h".
 std::optional<int> Dorvik::entradaQueMostra(const QString& texto) const
 {
-    const auto numero = chavesDigitaveis() ? std::nullopt : leNumeroDigitado(texto);
+    const auto numero = numeroNasDescricoes(texto);
     for (int linha = 0; numero && linha < linhasRetornadas(); ++linha) {
         if (numeroNoInicio(mCmbFk->itemText(linha)) == numero)
             return linha;
@@ -158,13 +169,20 @@ void Dorvik::pesquisaNumero(double numero)
 /// Opens the list on the first entry that begins with the field's text. A lone entry is chosen outright.
 void Dorvik::abreNoTexto()
 {
+    poeNoTexto();
+    ofereceResultado(Foco::Avanca);
+}
+
+/// Shows the first entry that begins with the field's text, without telling the host; with none, the host
+/// hears that there is no choice.
+void Dorvik::poeNoTexto()
+{
     const int linha = text().isEmpty() ? nenhuma : mCmbFk->findText(text(), Qt::MatchStartsWith);
     mDigitou = false;
     if (linha == nenhuma)
         limpaSelecao();
     else
         mostra(linha);
-    ofereceResultado(Foco::Avanca);
 }
 
 void Dorvik::abreLista()

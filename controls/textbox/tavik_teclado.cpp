@@ -21,6 +21,19 @@ bool disparaAutoTab(int tecla)
     return !modificador && (!eCursorOuDelete(tecla) || eSetaVertical(tecla));
 }
 
+/// Whether `resto`, left out at the caret, leaves the number as it is: only zeros do that, and only past
+/// the decimal mark with nothing but zeros after them. A zero before the mark, or amid the decimals, moves
+/// the digits after it.
+bool zerosDoFimDasDecimais(const Trecho& trecho, QStringView resto)
+{
+    const auto soZeros = [](QStringView texto) {
+        return std::ranges::all_of(texto, [](QChar c) { return c == u'0'; });
+    };
+    const qsizetype marca = trecho.texto.indexOf(separadorDecimal());
+    return marca >= 0 && marca < trecho.inicio && soZeros(resto) &&
+           soZeros(QStringView(trecho.texto).mid(trecho.fim));
+}
+
 } // namespace
 
 void Tavik::CancelarEdicao()
@@ -177,9 +190,9 @@ void Tavik::cola(const QString& colado)
 
 /// A number is pasted as its characters would be typed, so that both follow one set of rules, in the
 /// place of the selection, so that the sign in -5 is not that of the selected number. It goes in whole or
-/// not at all: a character that typing would leave out, such as the second mark of 1.234,56 or the unit
-/// of 12 kPa, would leave another number in the box than the one copied. Only zeros after the decimal
-/// mark may stay out, as they change nothing.
+/// not at all: a character that typing would leave out, such as the second mark of 1.234,56, the unit
+/// of 12 kPa or a digit past MaxLength, would leave another number in the box than the one copied. Only
+/// zeros at the end of the decimals may stay out, as they change nothing.
 void Tavik::colaNumero(const QString& colado)
 {
     // A cell copied from a sheet may be padded, and ends in a line break. A tab or line break between
@@ -194,10 +207,11 @@ void Tavik::colaNumero(const QString& colado)
     // Out of sight: the first character that goes in tells the host of the change.
     mCaixa->poeTexto(semSelecao);
     mCaixa->marca(antes.inicio, antes.inicio);
-    for (const QChar letra : numero) {
+    for (qsizetype posicao = 0; posicao < numero.size(); ++posicao) {
         const QString anterior = text();
-        digita(letra);
-        if (text() == anterior && (letra != u'0' || !anterior.contains(separadorDecimal()))) {
+        digita(numero[posicao]);
+        if (text() == anterior &&
+            !zerosDoFimDasDecimais(mCaixa->trecho(), QStringView(numero).mid(posicao))) {
             const bool entrouAlgo = anterior != semSelecao;
             mCaixa->poeTexto(antes.texto);
             mCaixa->marca(antes.inicio, antes.fim);

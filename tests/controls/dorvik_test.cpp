@@ -185,7 +185,9 @@ private slots:
               "INSERT INTO fracao VALUES (4, 'QUATRO'), (4.5, 'MEIO'), (0.5, 'METADE')",
               "CREATE TABLE capacidade (cod INTEGER, dsc TEXT)",
               "INSERT INTO capacidade VALUES (9, '12000 BTU/h'), (12, '36000 BTU/h'), (7, '48000 BTU/h'), "
-              "(2, '4800 BTU/h')"})
+              "(2, '4800 BTU/h')",
+              "CREATE TABLE sozinha (cod INTEGER, dsc TEXT)",
+              "INSERT INTO sozinha VALUES (3, '3 FILAS'), (1, '0-30 Standard'), (9, '12000 BTU/h')"})
             QVERIFY(QSqlQuery(banco).exec(sql));
     }
 
@@ -460,6 +462,76 @@ private slots:
             QCOMPARE(tela.cr().toInt(), comChaves ? 12 : 9);
             QCOMPARE(tela.eventos(), "Selecao");
         }
+    }
+
+    void aLoneEntryIsChosenOnlyByWhatItShows_data()
+    {
+        QTest::addColumn<Comportamento>("comportamento");
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QVariantMap>("propriedades");
+        QTest::addColumn<QString>("passos");
+        QTest::addColumn<QString>("eventos");
+        QTest::addColumn<QString>("foco");
+        QTest::addColumn<QString>("estado");
+
+        struct Caso {
+            const char* nome;
+            int chave;
+            QString passos, eventos, foco, estado;
+            QVariantMap propriedades;
+        };
+        const QVariantMap ocultas{{"VisibleTxt", false}};
+        const QVariantMap ocultasDeTexto{{"VisibleTxt", false}, {"ChaveTexto", true}};
+        const QVariantMap visiveis{{"VisibleTxt", true}};
+        const QString filas = "3 FILAS|3|3", padrao = "0-30 Standard|1|1";
+
+        // Each list holds one entry of sozinha, named by its key: 3 FILAS 3, 0-30 Standard 1, 12000 BTU/h 9.
+        const QList<Caso> casos{
+            {"the number it shows", 3, "'3 Return", "Selecao", "after", filas, ocultas},
+            {"another number", 3, "'2 Return", "AoLimpar", "list", "2||", ocultas},
+            {"another number, then the list", 3, "'2 Return Return", "AoLimpar AoLimpar", "after", "2||",
+             ocultas},
+            {"another number, text keys", 3, "'2 Return", "AoLimpar", "list", "2||", ocultasDeTexto},
+            {"the first number of a range", 1, "'0 Return", "Selecao", "after", padrao, ocultas},
+            {"the last number of a range", 1, "'30 Return", "AoLimpar", "list", "30||", ocultas},
+            {"a number past a range", 1, "'40 Return", "AoLimpar", "list", "40||", ocultas},
+            {"the start of its number", 9, "'12 Return", "", "list", "12000 BTU/h|9|9", ocultas},
+            {"the start of its number, confirmed", 9, "'12 Return Return", "Selecao", "after",
+             "12000 BTU/h|9|9", ocultas},
+            {"the start of its description", 1, "'0-30 Return", "Selecao", "after", padrao, ocultas},
+            {"other text", 3, "'x Return", "AoLimpar Selecao", "after", filas, ocultas},
+            {"its key", 3, "'3 Return", "Selecao", "after", filas, visiveis},
+            {"another key", 3, "'2 Return", "AoLimpar " + naoEncontrado, "field", "||", visiveis},
+        };
+        for (const auto& [nome, comportamento] :
+             {std::pair{"static", compEstatico}, std::pair{"add-item", compAddItem}}) {
+            for (const Caso& caso : casos) {
+                QTest::addRow("%s: %s", nome, caso.nome)
+                    << comportamento << caso.chave << caso.propriedades << caso.passos << caso.eventos
+                    << caso.foco << caso.estado;
+            }
+        }
+    }
+
+    void aLoneEntryIsChosenOnlyByWhatItShows()
+    {
+        QFETCH(Comportamento, comportamento);
+        QFETCH(int, chave);
+        QFETCH(QVariantMap, propriedades);
+        QFETCH(QString, passos);
+
+        propriedades.insert({{"cTabela", "sozinha"}, {"cFiltro", QString("cod = %1").arg(chave)}});
+        Tela tela(comportamento, propriedades);
+        QSqlQuery entrada(QSqlDatabase::database("lookup"));
+        QVERIFY(entrada.exec(QString("SELECT cod, dsc FROM sozinha WHERE cod = %1").arg(chave)));
+        QVERIFY(entrada.next());
+        tela.chama("AddItem", entrada.value(0).toString() + '\t' + entrada.value(1).toString());
+        QCOMPARE(tela.entradas(), entrada.value(1).toString());
+        tela.faz(passos);
+
+        QTEST(tela.eventos(), "eventos");
+        QTEST(tela.foco(), "foco");
+        QTEST(tela.estado(), "estado");
     }
 
     void addItemSplitsKeysFromTheDescription()

@@ -276,6 +276,52 @@ private slots:
         }
     }
 
+    void aPasteGoesInWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<QLocale>("local");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("texto");
+
+        // Keys typed into a two-decimal box of four characters, then what is pasted at the caret or over the
+        // selection. Each refused paste would leave another number than either the box's or the one pasted:
+        // 10,5, 21,5, 1,05 and -1,5. Zeros at the end of the decimals may stay out, and so no paste here
+        // changes the value.
+        const struct {
+            const char* nome;
+            QString teclas, colado, texto;
+        } casos[] = {
+            {"a digit before the mark left out", "5,5{Home}{Shift+Right}", "100", "5,5"},
+            {"a digit at the start left out", "1,5{Home}", "20", "1,5"},
+            {"a zero amid the decimals left out", "1,5{Left}", "00", "1,5"},
+            {"a digit after a sign left out", "-5,5{Home}{Right}{Shift+Right}", "100", "-5,5"},
+            {"zeros at the end of the decimals", "1,5", "000", "1,50"},
+        };
+        for (const auto& caso : casos) {
+            QString comPonto = caso.texto;
+            comPonto.replace(',', '.');
+            QTest::addRow("%s, comma", caso.nome) << brasil << caso.teclas << caso.colado << caso.texto;
+            QTest::addRow("%s, point", caso.nome) << eua << caso.teclas << caso.colado << comPonto;
+        }
+    }
+
+    void aPasteGoesInWholeOrNotAtAll()
+    {
+        QFETCH(QLocale, local);
+        QFETCH(QString, teclas);
+        QFETCH(QString, colado);
+        QLocale::setDefault(local);
+        QGuiApplication::clipboard()->setText(colado);
+        for (const char* atalho : {"{Ctrl+V}", "{Shift+Ins}"}) {
+            TelaComTavik tela(com(com(decimal, "MaxLength", 4), "cNegativo"));
+            tela.tecla("{Tab}" + teclas);
+            const QVariant antes = tela.valor();
+            tela.tecla(atalho);
+            QTEST(tela.texto(), "texto");
+            QCOMPARE(tela.valor(), antes);
+        }
+    }
+
     void pasting_data()
     {
         QTest::addColumn<QLocale>("local");
