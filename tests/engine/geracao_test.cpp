@@ -149,6 +149,12 @@ void catalogoIrregular()
     transacao.confirma();
 }
 
+/// A value in tenths between the two.
+float decimos(QRandomGenerator& sorte, double min, double max)
+{
+    return float(sorte.bounded(int(10 * min), int(10 * max) + 1) / 10.0);
+}
+
 void esvaziaCache()
 {
     ExecuteSQL("DELETE FROM SEL_TABELA WHERE ind_calculado = 1");
@@ -305,18 +311,15 @@ private slots:
         BancoDeTeste banco;
         catalogoIrregular();
         QRandomGenerator sorte(31);
-        const auto decimos = [&](double min, double max) {
-            return float(sorte.bounded(int(10 * min), int(10 * max) + 1) / 10.0);
-        };
         int avaliados = 0, recusados = 0;
         for (int vez = 0; vez < 120; ++vez) {
             const int capacidade = sorte.bounded(1, 9);
             const bool frio = vez % 2 == 0;
             const Bloco bloco{capacidade, frio ? Tipo::Refrigeracao : Tipo::Aquecimento, 3, 3};
             const Interpolador referencia(bloco);
-            const float as = frio ? decimos(21.8, 28.2) : decimos(9.8, 24.2);
-            Condicoes pedido{frio ? decimos(4.8, 11.2) : decimos(34, 81), 0, as,
-                             frio ? decimos(14.8, std::min(21.2, double(as))) : 0};
+            const float as = frio ? decimos(sorte, 21.8, 28.2) : decimos(sorte, 9.8, 24.2);
+            Condicoes pedido{frio ? decimos(sorte, 4.8, 11.2) : decimos(sorte, 34, 81), 0, as,
+                             frio ? decimos(sorte, 14.8, std::min(21.2, double(as))) : 0};
             // Mostly a flow that some difference around the catalogue's gives, to three decimals.
             const auto deltas = referencia.deltas(decimalDe(pedido.at));
             const auto perto =
@@ -347,9 +350,9 @@ private slots:
             // The same water at other air, other water at the same air, and a sheet of differences.
             esvaziaCache();
             for (int outro = 0; outro < 3; ++outro) {
-                avalia(bloco, {pedido.at, 0, as + decimos(-2, 2), pedido.au, pedido.fluxo});
-                avalia(bloco, {pedido.at, 0, as, pedido.au + decimos(-2, 2), pedido.fluxo});
-                avalia(bloco, {pedido.at + decimos(-3, 3), 0, as, pedido.au, pedido.fluxo});
+                avalia(bloco, {pedido.at, 0, as + decimos(sorte, -2, 2), pedido.au, pedido.fluxo});
+                avalia(bloco, {pedido.at, 0, as, pedido.au + decimos(sorte, -2, 2), pedido.fluxo});
+                avalia(bloco, {pedido.at + decimos(sorte, -3, 3), 0, as, pedido.au, pedido.fluxo});
             }
             clBusRegra regra;
             for (float av = 3; av <= 15; av += 0.7f)
@@ -404,26 +407,24 @@ private slots:
         BancoDeTeste banco;
         catalogoIrregular();
         QRandomGenerator sorte(5);
-        const auto decimos = [&](double min, double max) {
-            return float(sorte.bounded(int(10 * min), int(10 * max) + 1) / 10.0);
-        };
         std::vector<ItemDeTeste> quartos;
         for (int numero = 1; numero <= 90; ++numero) {
             // A flow near what the required capacity takes at a middling difference.
             const bool porFluxo = numero % 3 != 0;
             const float CTfrio = sorte.bounded(2000, 6000), CTquente = sorte.bounded(1000, 4000);
-            const float as = decimos(22, 28), atQuente = decimos(35, 80);
+            const float as = decimos(sorte, 22, 28), atQuente = decimos(sorte, 35, 80);
             const float fluxoFrio = CTfrio / 3600 / 5 * (0.8f + float(sorte.bounded(0.4)));
             const float fluxoQuente = std::max(
                 0.003f,
                 CTquente / 3600 / 8 * (1.2f - atQuente / 80) * (0.8f + float(sorte.bounded(0.4))) - 0.012f);
-            quartos.push_back({.nroquarto = numero,
-                               .frio = {{decimos(5, 11), porFluxo ? 0 : decimos(3, 8), as, decimos(16, 19),
-                                         porFluxo ? float(arredondaParaLonge(fluxoFrio, 3)) : 0},
-                                        CTfrio},
-                               .quente = {{atQuente, porFluxo ? 0 : decimos(5, 10), decimos(10, 24), 0,
-                                           porFluxo ? float(arredondaParaLonge(fluxoQuente, 3)) : 0},
-                                          CTquente}});
+            quartos.push_back(
+                {.nroquarto = numero,
+                 .frio = {{decimos(sorte, 5, 11), porFluxo ? 0 : decimos(sorte, 3, 8), as,
+                           decimos(sorte, 16, 19), porFluxo ? float(arredondaParaLonge(fluxoFrio, 3)) : 0},
+                          CTfrio},
+                 .quente = {{atQuente, porFluxo ? 0 : decimos(sorte, 5, 10), decimos(sorte, 10, 24), 0,
+                             porFluxo ? float(arredondaParaLonge(fluxoQuente, 3)) : 0},
+                            CTquente}});
         }
         // The rooms' sizes, differences and capacities, by their first numbers.
         const auto seleciona = [&](const std::vector<ItemDeTeste>& ordem, bool renumerados) {
