@@ -30,7 +30,7 @@ int indiceEm(const std::vector<double>& valores, double valor)
 
 } // namespace
 
-std::vector<ItemDoCatalogo> leCapacidades(const Projeto& projeto, int ordemIni, int ordemFim)
+std::vector<ItemDoCatalogo> leCapacidadesEntre(const Projeto& projeto, int ordemIni, int ordemFim)
 {
     return leItens(R"(
         SELECT cod_capacidade AS chave, dsc_capacidade AS descricao FROM SEL_CAPACIDADE
@@ -56,7 +56,7 @@ Folha::Folha(const Projeto& projeto, int ordemIni, int ordemFim)
 
 void Folha::sMontaVetores(const Projeto& projeto, int ordemIni, int ordemFim)
 {
-    mCapacidades = leCapacidades(projeto, ordemIni, ordemFim);
+    mCapacidades = leCapacidadesEntre(projeto, ordemIni, ordemFim);
     mVelocidades = leVelocidades(mIntervalos);
     mTBS = emGraus(mIntervalos.tbs).valores();
     mTAgua = emGraus(mIntervalos.tAgua).valores();

@@ -12,7 +12,7 @@ struct ItemDoCatalogo {
 };
 
 /// The model's sizes between two places of the catalogue order, in that order.
-std::vector<ItemDoCatalogo> leCapacidades(const Projeto& projeto, int ordemIni, int ordemFim);
+std::vector<ItemDoCatalogo> leCapacidadesEntre(const Projeto& projeto, int ordemIni, int ordemFim);
 std::vector<ItemDoCatalogo> leVelocidades(const Intervalos& intervalos);
 
 /// A data sheet in memory, as the rows that grid and report both show. It has a block for each size and

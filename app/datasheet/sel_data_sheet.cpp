@@ -116,7 +116,7 @@ EntradasDaFolha selDataSheet::entradas() const
     const int ordemIni = cboCapacidadeIni->chave(colunaDaOrdem).value_or(0);
     const int ordemFim = cboCapacidadeFim->chave(colunaDaOrdem).value_or(0);
     const size_t blocos =
-        leCapacidades(projeto(), ordemIni, ordemFim).size() * leVelocidades(intervalos).size();
+        leCapacidadesEntre(projeto(), ordemIni, ordemFim).size() * leVelocidades(intervalos).size();
     return {intervalos, txtTBUFim->Value(), ordemIni, ordemFim, int(blocos)};
 }
 

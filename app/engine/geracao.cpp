@@ -102,7 +102,7 @@ std::optional<Ponto> GeradorDePontos::obtem(const Bloco& bloco, const Coordenada
 std::optional<double> GeradorDePontos::deltaDoFluxo(const Bloco& bloco, const Coordenadas& onde, double fluxo)
 {
     const Grade& grade = gradeDe(bloco);
-    const std::optional<Faixa> temperaturas = grade.faixa(&Coordenadas::at, onde);
+    const std::optional<Intervalo> temperaturas = grade.faixa(&Coordenadas::at, onde);
     if (!temperaturas)
         return {};
     std::set<double> deltas;

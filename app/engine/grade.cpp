@@ -37,7 +37,7 @@ const std::set<double>& Grade::valores(Eixo eixo, const Coordenadas& onde) const
     return eixo == &Coordenadas::at ? mTemperaturas : mBulbosSecos;
 }
 
-std::optional<Faixa> Grade::faixa(Eixo eixo, const Coordenadas& onde) const
+std::optional<Intervalo> Grade::faixa(Eixo eixo, const Coordenadas& onde) const
 {
     const std::set<double>& todos = valores(eixo, onde);
     const double valor = onde.*eixo;
@@ -45,16 +45,16 @@ std::optional<Faixa> Grade::faixa(Eixo eixo, const Coordenadas& onde) const
     if (acima == todos.end())
         return {};
     if (*acima == valor)
-        return Faixa{valor, valor};
+        return Intervalo{valor, valor};
     if (acima == todos.begin())
         return {};
-    return Faixa{*std::prev(acima), *acima};
+    return Intervalo{*std::prev(acima), *acima};
 }
 
 Posicao Grade::posicao(const Coordenadas& onde) const
 {
     for (const Eixo eixo : eixosDosPassos) {
-        const std::optional<Faixa> daqui = faixa(eixo, onde);
+        const std::optional<Intervalo> daqui = faixa(eixo, onde);
         if (!daqui)
             return {Posicao::Fora};
         if (daqui->min != daqui->max)

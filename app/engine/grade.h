@@ -18,7 +18,7 @@ struct Posicao {
     };
     Tipo tipo;
     Eixo eixo = nullptr;
-    Faixa faixa{};
+    Intervalo faixa{};
 };
 
 /// A block's catalogue points. Each dry bulb has its own wet bulbs, and each water temperature its own
@@ -30,7 +30,7 @@ public:
     const std::set<double>& valores(Eixo eixo, const Coordenadas& onde) const;
 
     /// Empty when the place lies outside the catalogue along that axis.
-    std::optional<Faixa> faixa(Eixo eixo, const Coordenadas& onde) const;
+    std::optional<Intervalo> faixa(Eixo eixo, const Coordenadas& onde) const;
 
     /// The axes are taken as the steps take them: water temperature, difference, dry bulb, wet bulb.
     Posicao posicao(const Coordenadas& onde) const;

@@ -27,7 +27,7 @@ std::optional<Desempenho> fatoresDe(const Item& item, int capacidade)
                                      item.velocidade);
 }
 
-Escolha corrigida(Escolha escolha, const Desempenho& fatores)
+TamanhoAvaliado corrigida(TamanhoAvaliado escolha, const Desempenho& fatores)
 {
     for (auto& [tipo, ponto] : escolha.pontos) {
         for (const auto grandeza : grandezas)
@@ -58,8 +58,8 @@ std::optional<int> capacidadeVizinha(int capacidade, double fatorCT)
 }
 
 /// Empty also when the neighbour has no factors, or cannot be rated for all the room's duties.
-std::optional<Escolha> vizinhaCorrigida(GeradorDePontos& gerador, const Quarto& quarto, int capacidade,
-                                        double fatorCT)
+std::optional<TamanhoAvaliado> vizinhaCorrigida(GeradorDePontos& gerador, const Quarto& quarto,
+                                                int capacidade, double fatorCT)
 {
     const std::optional<int> vizinha = capacidadeVizinha(capacidade, fatorCT);
     const auto fatores = vizinha ? fatoresDe(quarto.item, *vizinha) : std::nullopt;
@@ -68,7 +68,7 @@ std::optional<Escolha> vizinhaCorrigida(GeradorDePontos& gerador, const Quarto& 
     return escolha ? std::optional(corrigida(*escolha, *fatores)) : std::nullopt;
 }
 
-float distancia(const Escolha& escolha, float exigido)
+float distancia(const TamanhoAvaliado& escolha, float exigido)
 {
     return std::abs(exigido - float(escolha.pontos.at(Tipo::Refrigeracao).desempenho.CT));
 }
@@ -94,16 +94,17 @@ std::optional<Desempenho> fSelecionaSel_Fator_Heavy(float perdaDeCarga, int capa
     return Desempenho{fator("fator_CT"), fator("fator_CS"), fator("fator_PC"), fator("fator_VZ")};
 }
 
-std::optional<Escolha> fCalculoHeavy(GeradorDePontos& gerador, const Quarto& quarto, const Escolha& escolha)
+std::optional<TamanhoAvaliado> fCalculoHeavy(GeradorDePontos& gerador, const Quarto& quarto,
+                                             const TamanhoAvaliado& escolha)
 {
     const auto fatores = fatoresDe(quarto.item, escolha.capacidade);
     if (!fatores)
         return escolha;
-    const Escolha atual = corrigida(escolha, *fatores);
+    const TamanhoAvaliado atual = corrigida(escolha, *fatores);
 
     // Only a required cooling capacity looks at the neighbour. Every room, heating alone too, needs a
     // size that is made in the heavy version at its frequency.
-    std::vector<Escolha> candidatas{atual};
+    std::vector<TamanhoAvaliado> candidatas{atual};
     const LinhaDeCondicoes& linha = quarto.linhas.front();
     if (const float exigido = linha.CT_INFORMADO; linha.tipo == Tipo::Refrigeracao && exigido != 0) {
         if (const auto vizinha = vizinhaCorrigida(gerador, quarto, atual.capacidade, fatores->CT)) {
@@ -111,7 +112,7 @@ std::optional<Escolha> fCalculoHeavy(GeradorDePontos& gerador, const Quarto& qua
             candidatas.insert(maisPerto ? candidatas.begin() : candidatas.end(), *vizinha);
         }
     }
-    for (const Escolha& candidata : candidatas) {
+    for (const TamanhoAvaliado& candidata : candidatas) {
         if (disponivel(quarto.item, candidata.capacidade))
             return candidata;
     }

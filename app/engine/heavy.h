@@ -13,6 +13,7 @@ std::optional<Desempenho> fSelecionaSel_Fator_Heavy(float perdaDeCarga, int capa
 /// The room's choice with corrected figures. It moves to the neighbouring size when that one comes
 /// nearer to the required cooling capacity, even from below, or alone exists at the room's frequency.
 /// Empty when neither exists. A size without factors stays as it is.
-std::optional<Escolha> fCalculoHeavy(GeradorDePontos& gerador, const Quarto& quarto, const Escolha& escolha);
+std::optional<TamanhoAvaliado> fCalculoHeavy(GeradorDePontos& gerador, const Quarto& quarto,
+                                             const TamanhoAvaliado& escolha);
 
 } // namespace motor

@@ -53,7 +53,7 @@ std::vector<LinhaDeCondicoes> leCondicoes(const Item& item)
     return linhas;
 }
 
-std::vector<int> leCapacidades(const Item& item)
+std::vector<int> leCapacidadesDoModelo(const Item& item)
 {
     Comando consulta("SELECT cod_capacidade FROM SEL_CAPACIDADE WHERE cod_modelo = ? ORDER BY ordem");
     std::vector<int> capacidades;

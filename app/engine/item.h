@@ -42,6 +42,6 @@ std::optional<Item> leItem(int cod_item);
 std::vector<LinhaDeCondicoes> leCondicoes(const Item& item);
 
 /// The sizes of the item's model, smallest first.
-std::vector<int> leCapacidades(const Item& item);
+std::vector<int> leCapacidadesDoModelo(const Item& item);
 
 } // namespace motor

@@ -19,8 +19,8 @@ Ponto interpola(const Bloco& bloco, Eixo eixo, const Coordenadas& onde, const Po
                 const Ponto& superior)
 {
     const double de = inferior.onde.*eixo, ate = superior.onde.*eixo;
-    const Ponto novo{onde, arredondado(entre(inferior.desempenho, superior.desempenho,
-                                             (onde.*eixo - de) / (ate - de)))};
+    const Ponto novo{
+        onde, arredondado(entre(inferior.desempenho, superior.desempenho, (onde.*eixo - de) / (ate - de)))};
     fInsereSel_Tabela(bloco, novo);
     return novo;
 }

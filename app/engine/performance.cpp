@@ -30,7 +30,7 @@ bool fPerformance(GeradorDePontos& gerador, const Item& base)
     const std::vector<LinhaDeCondicoes> linhas = leCondicoes(base);
     int numero = 0;
     float fluxo = 0; // A Null leaves the flow of the row before in force, also from one size to the next.
-    for (const int capacidade : leCapacidades(base)) {
+    for (const int capacidade : leCapacidadesDoModelo(base)) {
         std::map<Tipo, Ponto> pontos;
         for (LinhaDeCondicoes linha : linhas) {
             if (!linha.fluxoNulo)

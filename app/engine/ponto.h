@@ -32,7 +32,7 @@ inline Coordenadas movida(Coordenadas onde, Eixo eixo, double valor)
 }
 
 /// The values of an axis on both sides of a request; twice the same when the request is one of them.
-struct Faixa {
+struct Intervalo {
     double min, max;
 };
 

@@ -14,9 +14,10 @@ bool cumpre(const Desempenho& desempenho, const LinhaDeCondicoes& linha)
 
 } // namespace
 
-std::optional<Escolha> Quarto::avalia(GeradorDePontos& gerador, int capacidade, Exigencias exigencias) const
+std::optional<TamanhoAvaliado> Quarto::avalia(GeradorDePontos& gerador, int capacidade,
+                                              Exigencias exigencias) const
 {
-    Escolha escolha{capacidade};
+    TamanhoAvaliado escolha{capacidade};
     for (const LinhaDeCondicoes& linha : linhas) {
         const auto ponto = gerador.fGerarTabela(item.bloco(capacidade, linha.tipo), linha.condicoes);
         if (!ponto || (exigencias == Exigencias::Cumpridas && !cumpre(ponto->desempenho, linha)))

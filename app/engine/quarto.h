@@ -6,7 +6,7 @@
 namespace motor {
 
 /// A size for a room, with its point for each of the room's duties.
-struct Escolha {
+struct TamanhoAvaliado {
     int capacidade;
     std::map<Tipo, Ponto> pontos;
 };
@@ -19,7 +19,8 @@ struct Quarto {
     enum class Exigencias { Ignoradas, Cumpridas };
 
     /// Rates a size at each row's own conditions. Empty when one of the rows fails.
-    std::optional<Escolha> avalia(GeradorDePontos& gerador, int capacidade, Exigencias exigencias) const;
+    std::optional<TamanhoAvaliado> avalia(GeradorDePontos& gerador, int capacidade,
+                                          Exigencias exigencias) const;
 };
 
 } // namespace motor

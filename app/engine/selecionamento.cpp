@@ -9,9 +9,9 @@ namespace motor {
 namespace {
 
 /// In one piece, so that an error never leaves one size's figures under another size's name.
-void grava(int cod_item, const std::optional<Escolha>& escolha)
+void grava(int cod_item, const std::optional<TamanhoAvaliado>& escolha)
 {
-    static const Escolha nenhuma{0, {{Tipo::Refrigeracao, {}}, {Tipo::Aquecimento, {}}}};
+    static const TamanhoAvaliado nenhuma{0, {{Tipo::Refrigeracao, {}}, {Tipo::Aquecimento, {}}}};
     const auto& [capacidade, pontos] = escolha ? *escolha : nenhuma;
 
     Transacao transacao;
@@ -29,8 +29,8 @@ bool fSelecionamento(GeradorDePontos& gerador, const Item& item)
     if (item.nroquarto <= 0 || quarto.linhas.empty())
         return false;
 
-    std::optional<Escolha> escolha;
-    for (const int capacidade : leCapacidades(item)) {
+    std::optional<TamanhoAvaliado> escolha;
+    for (const int capacidade : leCapacidadesDoModelo(item)) {
         escolha = quarto.avalia(gerador, capacidade, Quarto::Exigencias::Cumpridas);
         if (escolha)
             break;
