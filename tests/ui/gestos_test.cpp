@@ -105,6 +105,44 @@ private slots:
         programa.clicaDuasVezes(botao);
         QTEST(ondeEsta(programa), "depois");
     }
+
+    void aHeldKeyActsOnceOnEveryList_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<Qt::Key>("tecla");
+        QTest::addColumn<QString>("depois");
+
+        QTest::newRow("a project opens once")
+            << "cdConsProjeto" << 0 << "GridProjetos" << Qt::Key_Return << "cdProjeto txtDescricao, 0 opened";
+        QTest::newRow("a tick is set once") << "cdConsProjeto" << 0 << "GridProjetos" << Qt::Key_Space
+                                            << "cdConsProjeto GridProjetos 0, 0 opened, ticked 1";
+        QTest::newRow("an attachment record opens once")
+            << "cdconsImagem" << 0 << "GridImagem" << Qt::Key_Return << "cdImagem txtDescricao 0, 0 opened";
+        QTest::newRow("a file opens once")
+            << "cdImagem" << 1 << "GridAnexo" << Qt::Key_Return << "cdImagem GridAnexo 0, 1 opened";
+    }
+
+    void aHeldKeyActsOnceOnEveryList()
+    {
+        QFETCH(QString, tela);
+        QFETCH(int, chave);
+        QFETCH(QString, lista);
+        QFETCH(Qt::Key, tecla);
+        Programa programa;
+        projetoDe(TipoSimulacao::Selecionamento);
+        programa.abre(tela, chave);
+        programa.acha(lista)->setFocus();
+        programa.segura(tecla);
+
+        QString depois =
+            ondeEsta(programa) + ", " + QString::number(programa.ambiente.abertos.size()) + " opened";
+        if (const auto* comMarcas =
+                programa.janela->pilha().atual()->findChild<ListaComMarcas*>("GridProjetos"))
+            depois += ", ticked " + QString::number(comMarcas->marcados().size());
+        QTEST(depois, "depois");
+    }
 };
 
 QTEST_MAIN(GestosTest)
