@@ -138,9 +138,14 @@ QLabel* ListaComMarcas::criaContador()
 void ListaComMarcas::keyPressEvent(QKeyEvent* evento)
 {
     const QModelIndex primeira = currentIndex().siblingAtColumn(0);
-    if (primeira.isValid() && (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter))
+    const bool enter = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    const bool espaco = evento->key() == Qt::Key_Space;
+    // A held key opens or ticks once, as a button is pressed once; the arrows may run down the list.
+    if ((enter || espaco) && evento->isAutoRepeat())
+        return;
+    if (primeira.isValid() && enter)
         emit DblClick();
-    else if (primeira.isValid() && evento->key() == Qt::Key_Space && mModelo->deMarcas(0))
+    else if (primeira.isValid() && espaco && mModelo->deMarcas(0))
         mModelo->setData(primeira, mModelo->marcas[primeira.row()] ? Qt::Unchecked : Qt::Checked,
                          Qt::CheckStateRole);
     else

@@ -40,7 +40,7 @@ public:
     QLabel* criaContador();
 
 signals:
-    /// A row was double-clicked, or Enter was pressed on it.
+    /// A row was double-clicked, or Enter was pressed on it; a held Enter counts once.
     void DblClick();
 
 protected:

@@ -2,6 +2,14 @@
 
 #include "app/core/conexao.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
+PilhaDeTelas::PilhaDeTelas(QString telaInicial) : mTelaInicial(std::move(telaInicial))
+{
+    qApp->installEventFilter(this);
+}
+
 Tela* PilhaDeTelas::carregada(const QString& nome) const
 {
     for (Tela* tela : mTelas) {
@@ -36,6 +44,7 @@ Tela* PilhaDeTelas::carrega(const QString& nome)
 void PilhaDeTelas::ativa(Tela* tela)
 {
     mTelas.move(mTelas.indexOf(tela), mTelas.size() - 1);
+    ++mTrocas;
     // The focus waits here while the screen fills itself, so that no field takes that for typing.
     setFocus();
     setCurrentWidget(tela);
@@ -99,4 +108,33 @@ void PilhaDeTelas::fecha(Tela* tela)
     outras.removeOne(tela);
     mostra(!outras.isEmpty() && deTrabalho(outras.last()) ? outras.last()->objectName() : mTelaInicial);
     descarrega(tela);
+}
+
+/// Only what the desktop hands a window is weighed: that is where the input of the user arrives, before
+/// the toolkit gives the focus to the control under the pointer.
+bool PilhaDeTelas::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (!alvo->isWindowType())
+        return false;
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+        // The toolkit announces a double click after its second press.
+        mTrocasNoToque = std::exchange(mTrocasNoUltimoToque, mTrocas);
+        return false;
+    case QEvent::MouseButtonDblClick:
+        mDescartaSoltura = mTrocasNoToque != mTrocas;
+        return mDescartaSoltura;
+    case QEvent::MouseButtonRelease:
+        return std::exchange(mDescartaSoltura, false);
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (!static_cast<QKeyEvent*>(evento)->isAutoRepeat()) {
+            if (evento->type() == QEvent::KeyPress)
+                mTrocasNaTecla = mTrocas;
+            return false;
+        }
+        return mTrocasNaTecla != mTrocas;
+    default:
+        return false;
+    }
 }

@@ -13,13 +13,17 @@ struct Abertura {
 };
 
 /// The work area: the loaded screens, one in front. Screens reach each other only through it, by name.
+///
+/// A gesture that began on the screen in front and ends on the next one is aimed at the screen that is
+/// gone: the second half of a double click and the repeats of a held key are dropped once another screen
+/// has come to the front, so that each opens with the focus where it puts it, and nothing on it acts.
 class PilhaDeTelas : public QStackedWidget {
 public:
     /// Whether the screen closes when another opens alone (`Abertura::sozinha`, `fechaAsOutras`).
     enum class Permanencia { DeTrabalho, Fixa };
 
     /// `telaInicial` is shown when the last work screen closes itself.
-    explicit PilhaDeTelas(QString telaInicial) : mTelaInicial(std::move(telaInicial)) {}
+    explicit PilhaDeTelas(QString telaInicial);
 
     template <typename UmaTela>
     void registra(const QString& nome, Permanencia permanencia = Permanencia::DeTrabalho)
@@ -43,6 +47,9 @@ public:
     /// Null when no screen is loaded.
     Tela* atual() const { return mTelas.isEmpty() ? nullptr : mTelas.last(); }
 
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
 private:
     struct Registro {
         std::function<Tela*()> cria;
@@ -59,4 +66,11 @@ private:
     QString mTelaInicial;
     QHash<QString, Registro> mRegistro;
     QList<Tela*> mTelas; ///< From back to front.
+
+    // Counts the screens that came to the front, and what the count was when each gesture began.
+    int mTrocas = 0;
+    int mTrocasNoToque = 0;        ///< At the press before the last, where a double click began.
+    int mTrocasNoUltimoToque = 0;  ///< At the last press.
+    int mTrocasNaTecla = 0;        ///< When the key that may now repeat went down.
+    bool mDescartaSoltura = false; ///< The release that ends a dropped double click.
 };

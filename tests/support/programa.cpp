@@ -150,6 +150,27 @@ void Programa::clica(const QString& nome)
     assenta();
 }
 
+void Programa::clicaDuasVezes(const QString& nome)
+{
+    QWidget* controle = procura(nome);
+    QVERIFY2(controle->isVisible(), qPrintable(nome));
+    QTest::mouseDClick(janela->windowHandle(), Qt::LeftButton, {},
+                       controle->mapTo(janela.get(), QPoint(6, controle->height() / 2)));
+    assenta();
+}
+
+void Programa::segura(Qt::Key tecla, int repeticoes)
+{
+    const char ascii = QTest::keyToAscii(tecla);
+    const QString texto = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
+    for (int vez = 0; vez <= repeticoes; ++vez) {
+        QTest::simulateEvent(janela->windowHandle(), true, tecla, {}, texto, vez > 0);
+        assenta();
+    }
+    QTest::simulateEvent(janela->windowHandle(), false, tecla, {}, texto, false);
+    assenta();
+}
+
 void Programa::tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores)
 {
     // As on a real keyboard, the key comes up wherever the focus has gone meanwhile.

@@ -39,9 +39,17 @@ public:
 
     void clica(const QString& nome);
 
+    /// A double click through the window, as the desktop delivers one: the toolkit makes the second
+    /// press a double click, and gives the focus to what lies under the pointer by then.
+    void clicaDuasVezes(const QString& nome);
+
     /// Keys for whatever has the focus: "\n" is Enter, "\t" Tab and "\b" Backspace.
     void tecla(const QString& teclas);
     void tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {});
+
+    /// Holds a key down through the window: it goes down, repeats, and comes up, each time into
+    /// whatever has the focus by then.
+    void segura(Qt::Key tecla, int repeticoes = 5);
 
     /// Replaces what a box or lookup holds by typing; the focus stays in it.
     void digita(const QString& nome, const QString& teclas);

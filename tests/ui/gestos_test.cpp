@@ -1,0 +1,149 @@
+#include "app/core/transacao.h"
+#include "app/ui/lista_com_marcas.h"
+#include "tests/support/programa.h"
+#include "tests/support/projetos.h"
+
+namespace {
+
+/// A project of the simulation, ready for every step of it, behind a list long enough to lie under any
+/// button of the work area.
+int projetoDe(TipoSimulacao simulacao)
+{
+    const int projeto = criaProjeto({.simulacao = simulacao});
+    criaItem(projeto, {.nroquarto = 0});
+    if (simulacao == TipoSimulacao::Selecionamento) {
+        criaItem(projeto, {.nroquarto = 1});
+        criaItem(projeto, {.nroquarto = 2});
+    }
+    Transacao transacao;
+    for (int outro = 0; outro < 40; ++outro)
+        criaProjeto({.nome = "Outro"});
+    transacao.confirma();
+    return projeto;
+}
+
+/// The screen in front, the control with the focus, and the current row of the list on it, if that has rows.
+QString ondeEsta(Programa& programa)
+{
+    QString onde = programa.tela() + ' ' + programa.foco();
+    const auto* lista = programa.janela->pilha().atual()->findChild<ListaComMarcas*>();
+    if (lista && lista->model()->rowCount() > 0)
+        onde += ' ' + QString::number(lista->currentIndex().row());
+    return onde;
+}
+
+} // namespace
+
+class GestosTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aDoubleClickOpensAScreenAsOneClickDoes_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<TipoSimulacao>("simulacao");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("depois");
+
+        const auto S = TipoSimulacao::Selecionamento, P = TipoSimulacao::Performance,
+                   D = TipoSimulacao::DataSheet;
+        const struct {
+            const char* tela;
+            TipoSimulacao simulacao;
+            const char* antes; // Typed first.
+            const char* botao;
+            const char* depois;
+        } casos[] = {
+            {"cdConsProjeto", S, " ", "btnProximo", "cdProjeto txtDescricao"},
+            {"cdProjeto", S, "", "btnProximo", "cdSel_Modelo cboModelo"},
+            {"cdProjeto", S, "", "btnAnterior", "cdConsProjeto GridProjetos 0"},
+            {"cdSel_Modelo", S, "", "btnProximo", "Sel_Tipo_Simulacao optTipoSimulacao1"},
+            {"cdSel_Modelo", S, "", "btnAnterior", "cdProjeto txtDescricao"},
+            {"Sel_Tipo_Simulacao", S, "", "btnProximo", "SelDadosBasico txtTBSFrio"},
+            {"Sel_Tipo_Simulacao", S, "", "btnAnterior", "cdSel_Modelo cboModelo"},
+            {"SelDadosBasico", S, "", "btnProximo", "selSelecionamento txtCP1"},
+            {"SelDadosBasico", S, "", "btnAnterior", "Sel_Tipo_Simulacao optTipoSimulacao1"},
+            {"selSelecionamento", S, "", "btnProximo", "SelSeqSelecionamento picContainer"},
+            {"selSelecionamento", S, "", "btnAnterior", "SelDadosBasico txtTBSFrio"},
+            {"SelSeqSelecionamento", S, "", "btnProximo", "SelOpcional cboSel4"},
+            {"SelSeqSelecionamento", S, "", "btnAnterior", "selSelecionamento txtCP1"},
+            {"SelOpcional", S, "", "btnProximo", "SelApresentacaoCodigo picContainer"},
+            {"SelOpcional", S, "", "btnAnterior", "SelSeqSelecionamento picContainer"},
+            {"SelApresentacaoCodigo", S, "", "btnAnterior", "SelOpcional cboSel4"},
+            {"SelDadosBasico", P, "", "btnProximo", "SelSeqPerformance picContainer"},
+            {"SelDadosBasico", P, "", "btnAnterior", "Sel_Tipo_Simulacao optTipoSimulacao0"},
+            {"SelSeqPerformance", P, "", "btnProximo", "SelApresentacaoCodigo picContainer"},
+            {"SelSeqPerformance", P, "", "btnAnterior", "SelDadosBasico txtTBSFrio"},
+            {"SelApresentacaoCodigo", P, "", "btnAnterior", "SelSeqPerformance picContainer"},
+            {"Sel_Tipo_Simulacao", D, "", "btnProximo", "selDataSheet cboCapacidadeIni"},
+            {"selDataSheet", D, "", "btnProximo", "SelDataSheetResultado MSHFlexGrid1"},
+            {"selDataSheet", D, "", "btnAnterior", "Sel_Tipo_Simulacao optTipoSimulacao2"},
+            {"SelDataSheetResultado", D, "", "btnAnterior", "selDataSheet cboCapacidadeIni"},
+            {"selSelecionamento", S, "", "btnCadProjeto", "cdProjeto txtDescricao"},
+            {"selSelecionamento", S, "", "btnConsProjeto", "cdConsProjeto GridProjetos 0"},
+            {"selSelecionamento", S, "", "btnIdioma", "SelIdioma btnPortugues"},
+            {"selSelecionamento", S, "", "btnCadImagem", "cdImagem txtDescricao"},
+            {"selSelecionamento", S, "", "btnConsImagem", "cdconsImagem GridImagem 0"},
+            {"selSelecionamento", S, "", "btnImpTabelas", "prImpTabelas cboModelo"},
+            {"SelIdioma", S, "", "btnPortugues", "cdConsProjeto GridProjetos 0"},
+        };
+        for (const auto& [tela, simulacao, antes, botao, depois] : casos)
+            QTest::addRow("%s %s %d", tela, botao, int(simulacao))
+                << tela << simulacao << antes << botao << depois;
+    }
+
+    void aDoubleClickOpensAScreenAsOneClickDoes()
+    {
+        QFETCH(QString, tela);
+        QFETCH(TipoSimulacao, simulacao);
+        QFETCH(QString, antes);
+        QFETCH(QString, botao);
+        Programa programa;
+        programa.abre(tela, projetoDe(simulacao));
+        programa.tecla(antes);
+        programa.clicaDuasVezes(botao);
+        QTEST(ondeEsta(programa), "depois");
+    }
+
+    void aHeldKeyActsOnceOnEveryList_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<int>("chave");
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<Qt::Key>("tecla");
+        QTest::addColumn<QString>("depois");
+
+        QTest::newRow("a project opens once")
+            << "cdConsProjeto" << 0 << "GridProjetos" << Qt::Key_Return << "cdProjeto txtDescricao, 0 opened";
+        QTest::newRow("a tick is set once") << "cdConsProjeto" << 0 << "GridProjetos" << Qt::Key_Space
+                                            << "cdConsProjeto GridProjetos 0, 0 opened, ticked 1";
+        QTest::newRow("an attachment record opens once")
+            << "cdconsImagem" << 0 << "GridImagem" << Qt::Key_Return << "cdImagem txtDescricao 0, 0 opened";
+        QTest::newRow("a file opens once")
+            << "cdImagem" << 1 << "GridAnexo" << Qt::Key_Return << "cdImagem GridAnexo 0, 1 opened";
+    }
+
+    void aHeldKeyActsOnceOnEveryList()
+    {
+        QFETCH(QString, tela);
+        QFETCH(int, chave);
+        QFETCH(QString, lista);
+        QFETCH(Qt::Key, tecla);
+        Programa programa;
+        projetoDe(TipoSimulacao::Selecionamento);
+        programa.abre(tela, chave);
+        programa.acha(lista)->setFocus();
+        programa.segura(tecla);
+
+        QString depois =
+            ondeEsta(programa) + ", " + QString::number(programa.ambiente.abertos.size()) + " opened";
+        if (const auto* comMarcas =
+                programa.janela->pilha().atual()->findChild<ListaComMarcas*>("GridProjetos"))
+            depois += ", ticked " + QString::number(comMarcas->marcados().size());
+        QTEST(depois, "depois");
+    }
+};
+
+QTEST_MAIN(GestosTest)
+#include "gestos_test.moc"
