@@ -15,24 +15,25 @@
 #include "app/shell/cd_sel_modelo.h"
 #include "app/shell/sel_idioma.h"
 #include "app/shell/sel_tipo_simulacao.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/pilha_de_telas.h"
 
 void registraTelas(PilhaDeTelas& pilha)
 {
-    pilha.registra<SelIdioma>("SelIdioma", PilhaDeTelas::Permanencia::Fixa);
-    pilha.registra<cdImagem>("cdImagem");
-    pilha.registra<cdconsImagem>("cdconsImagem");
-    pilha.registra<prImpTabelas>("prImpTabelas");
-    pilha.registra<cdConsProjeto>("cdConsProjeto");
-    pilha.registra<cdProjeto>("cdProjeto");
-    pilha.registra<cdSel_Modelo>("cdSel_Modelo");
-    pilha.registra<Sel_Tipo_Simulacao>("Sel_Tipo_Simulacao");
-    pilha.registra<SelDadosBasico>("SelDadosBasico");
-    pilha.registra<selSelecionamento>("selSelecionamento");
-    pilha.registra<SelSeqPerformance>("SelSeqPerformance");
-    pilha.registra<SelSeqSelecionamento>("SelSeqSelecionamento");
-    pilha.registra<SelOpcional>("SelOpcional");
-    pilha.registra<selDataSheet>("selDataSheet");
-    pilha.registra<SelDataSheetResultado>("SelDataSheetResultado");
-    pilha.registra<SelApresentacaoCodigo>("SelApresentacaoCodigo");
+    pilha.registra<SelIdioma>(telas::SelIdioma, PilhaDeTelas::Permanencia::Fixa);
+    pilha.registra<cdImagem>(telas::cdImagem);
+    pilha.registra<cdconsImagem>(telas::cdconsImagem);
+    pilha.registra<prImpTabelas>(telas::prImpTabelas);
+    pilha.registra<cdConsProjeto>(telas::cdConsProjeto);
+    pilha.registra<cdProjeto>(telas::cdProjeto);
+    pilha.registra<cdSel_Modelo>(telas::cdSel_Modelo);
+    pilha.registra<Sel_Tipo_Simulacao>(telas::Sel_Tipo_Simulacao);
+    pilha.registra<SelDadosBasico>(telas::SelDadosBasico);
+    pilha.registra<selSelecionamento>(telas::selSelecionamento);
+    pilha.registra<SelSeqPerformance>(telas::SelSeqPerformance);
+    pilha.registra<SelSeqSelecionamento>(telas::SelSeqSelecionamento);
+    pilha.registra<SelOpcional>(telas::SelOpcional);
+    pilha.registra<selDataSheet>(telas::selDataSheet);
+    pilha.registra<SelDataSheetResultado>(telas::SelDataSheetResultado);
+    pilha.registra<SelApresentacaoCodigo>(telas::SelApresentacaoCodigo);
 }

@@ -2,6 +2,7 @@
 
 #include "app/conditions/condicoes_gravadas.h"
 #include "app/ui/estilo.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/tabela_de_campos.h"
 
 #include <QCheckBox>
@@ -109,5 +110,5 @@ void SelDadosBasico::proximo()
     fGravaValoresDefault(projeto(), entradas(),
                          performance || chkResetaUnidade->isChecked() ? Alcance::Todas
                                                                       : Alcance::SemCondicoes);
-    vaiPara(performance ? "SelSeqPerformance" : "selSelecionamento");
+    vaiPara(performance ? telas::SelSeqPerformance : telas::selSelecionamento);
 }

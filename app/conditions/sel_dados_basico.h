@@ -2,6 +2,7 @@
 
 #include "app/conditions/entradas.h"
 #include "app/ui/controles.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"
 
 class QCheckBox;
@@ -14,7 +15,7 @@ public:
 
 private:
     void carrega() override;
-    void anterior() override { vaiPara("Sel_Tipo_Simulacao"); }
+    void anterior() override { vaiPara(telas::Sel_Tipo_Simulacao); }
     void proximo() override;
 
     void montaBloco(Tipo tipo);

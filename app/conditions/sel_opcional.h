@@ -2,6 +2,7 @@
 
 #include "app/conditions/opcionais.h"
 #include "app/ui/grade_de_unidades.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"
 
 /// The choice of every room's options. It is saved whichever button leaves the screen.
@@ -11,8 +12,8 @@ public:
 
 private:
     void carrega() override;
-    void anterior() override { vaiPara("SelSeqSelecionamento"); }
-    void proximo() override { vaiPara("SelApresentacaoCodigo"); }
+    void anterior() override { vaiPara(telas::SelSeqSelecionamento); }
+    void proximo() override { vaiPara(telas::SelApresentacaoCodigo); }
     void vaiPara(const QString& tela, const QVariantMap& propriedades = {}) override;
 
     void grava();

@@ -1,6 +1,7 @@
 #include "app/conditions/sel_selecionamento.h"
 
 #include "app/ui/auxiliares.h"
+#include "app/ui/nomes_das_telas.h"
 
 namespace {
 
@@ -148,5 +149,5 @@ void selSelecionamento::proximo()
     if (!fValidaCampos())
         return;
     fGravaDadosQuartos(projeto(), mQuartos);
-    vaiPara("SelSeqSelecionamento");
+    vaiPara(telas::SelSeqSelecionamento);
 }

@@ -2,6 +2,7 @@
 
 #include "app/conditions/condicoes_gravadas.h"
 #include "app/ui/grade_de_unidades.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"
 
 /// The required capacities and design conditions of every room.
@@ -11,7 +12,7 @@ public:
 
 private:
     void carrega() override;
-    void anterior() override { vaiPara("SelDadosBasico"); }
+    void anterior() override { vaiPara(telas::SelDadosBasico); }
     void proximo() override;
 
     void celulaDeixada(int linha, int quarto);

@@ -3,6 +3,7 @@
 #include "app/datasheet/folha.h"
 #include "app/datasheet/intervalos_gravados.h"
 #include "app/ui/auxiliares.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/tabela_de_campos.h"
 
 namespace {
@@ -131,5 +132,5 @@ void selDataSheet::proximo()
         return;
     }
     sGravaDataSheet(codProjeto(), lidas.intervalos);
-    vaiPara("SelDataSheetResultado", {{"pOrdemIni", lidas.ordemIni}, {"pOrdemFim", lidas.ordemFim}});
+    vaiPara(telas::SelDataSheetResultado, {{"pOrdemIni", lidas.ordemIni}, {"pOrdemFim", lidas.ordemFim}});
 }

@@ -2,6 +2,7 @@
 
 #include "app/datasheet/entradas.h"
 #include "app/ui/controles.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"
 
 /// The ranges of a data sheet: sizes, fan speeds, air and water.
@@ -23,7 +24,7 @@ private:
     };
 
     void carrega() override;
-    void anterior() override { vaiPara("Sel_Tipo_Simulacao"); }
+    void anterior() override { vaiPara(telas::Sel_Tipo_Simulacao); }
     void proximo() override;
 
     void montaTabela();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"
 
 class GradeDaFolha;
@@ -16,7 +17,7 @@ public:
 
 private:
     void carrega() override;
-    void anterior() override { vaiPara("selDataSheet"); }
+    void anterior() override { vaiPara(telas::selDataSheet); }
     void proximo() override { sGeraRelDataSheet(); }
 
     void sGeraRelDataSheet();

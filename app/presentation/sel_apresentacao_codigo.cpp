@@ -3,6 +3,7 @@
 #include "app/presentation/codigos_das_unidades.h"
 #include "app/presentation/relatorios_de_unidades.h"
 #include "app/ui/grade_de_unidades.h"
+#include "app/ui/nomes_das_telas.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void SelApresentacaoCodigo::carrega()
 
 void SelApresentacaoCodigo::anterior()
 {
-    vaiPara(ePerformance() ? "SelSeqPerformance" : "SelOpcional");
+    vaiPara(ePerformance() ? telas::SelSeqPerformance : telas::SelOpcional);
 }
 
 void SelApresentacaoCodigo::proximo()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/grade_de_unidades.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"
 
 // The two results screens. Each runs the engine on every visit, and shows what that left in the database.
@@ -12,8 +13,8 @@ public:
 
 private:
     void carrega() override;
-    void anterior() override { vaiPara("SelDadosBasico"); }
-    void proximo() override { vaiPara("SelApresentacaoCodigo"); }
+    void anterior() override { vaiPara(telas::SelDadosBasico); }
+    void proximo() override { vaiPara(telas::SelApresentacaoCodigo); }
 
     GradeDeUnidades* mGrade;
     Rotulo* lblmsg;
@@ -26,8 +27,8 @@ public:
 
 private:
     void carrega() override;
-    void anterior() override { vaiPara("selSelecionamento"); }
-    void proximo() override { vaiPara("SelOpcional"); }
+    void anterior() override { vaiPara(telas::selSelecionamento); }
+    void proximo() override { vaiPara(telas::SelOpcional); }
 
     GradeDeUnidades* mGrade;
 };

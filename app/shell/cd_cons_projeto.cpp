@@ -2,6 +2,7 @@
 
 #include "app/core/tabelas.h"
 #include "app/ui/carregamento.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/pilha_de_telas.h"
 
 cdConsProjeto::cdConsProjeto(PilhaDeTelas& pilha)
@@ -26,7 +27,7 @@ cdConsProjeto::cdConsProjeto(PilhaDeTelas& pilha)
     botaoADireita("btnProximo", "Próximo", [this] { abreMarcado(); });
     botaoAEsquerda("btnExcluir", "Excluir", [this] { exclui(); });
     trata(GridProjetos, &ListaComMarcas::DblClick,
-          [this] { mPilha.abre("cdProjeto", GridProjetos->atual(), {.emLugarDe = this}); });
+          [this] { mPilha.abre(telas::cdProjeto, GridProjetos->atual(), {.emLugarDe = this}); });
 }
 
 void cdConsProjeto::DisplayRecord()
@@ -54,5 +55,5 @@ void cdConsProjeto::abreMarcado()
             {marcados.size() > 1, "Selecione apenas um projeto"},
             {marcados.empty(), "Selecione um projeto"},
         })))
-        mPilha.abre("cdProjeto", marcados.front(), {.emLugarDe = this});
+        mPilha.abre(telas::cdProjeto, marcados.front(), {.emLugarDe = this});
 }

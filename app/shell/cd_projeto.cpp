@@ -3,6 +3,7 @@
 #include "app/core/datas.h"
 #include "app/core/tabelas.h"
 #include "app/ui/formulario.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/pilha_de_telas.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ cdProjeto::cdProjeto(PilhaDeTelas& pilha)
 
     botaoADireita(
         "btnProximo", "Próximo", [this] { proximo(); }, "Não foi possivel inserir o projeto");
-    botaoADireita("btnAnterior", "Anterior", [this] { mPilha.mostra("cdConsProjeto"); });
+    botaoADireita("btnAnterior", "Anterior", [this] { mPilha.mostra(telas::cdConsProjeto); });
     btnNovo = botaoAEsquerda("btnNovo", "Novo", [this] { NovoProjeto(); });
     btnExcluir = botaoAEsquerda("btnExcluir", "Excluir", [this] {
         cldbSEL_PROJETO.Delete(mCodProjeto.value());
@@ -151,5 +152,5 @@ void cdProjeto::proximo()
         mostraCodigo(insereFicha(ficha));
     else
         atualizaFicha(*mCodProjeto, ficha);
-    mPilha.abre("cdSel_Modelo", mCodProjeto, {.emLugarDe = this});
+    mPilha.abre(telas::cdSel_Modelo, mCodProjeto, {.emLugarDe = this});
 }

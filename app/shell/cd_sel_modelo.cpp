@@ -1,6 +1,7 @@
 #include "app/shell/cd_sel_modelo.h"
 
 #include "app/ui/formulario.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/pilha_de_telas.h"
 
 namespace {
@@ -81,7 +82,7 @@ void cdSel_Modelo::carrega()
 
 void cdSel_Modelo::anterior()
 {
-    if (!mPilha.abre("cdProjeto", codProjeto(), {.emLugarDe = this}))
+    if (!mPilha.abre(telas::cdProjeto, codProjeto(), {.emLugarDe = this}))
         mPilha.fecha(this);
 }
 
@@ -98,5 +99,5 @@ void cdSel_Modelo::proximo()
                                    {"cod_tubo", cboTipo->chave()},
                                    {"cod_fila", cboFila->chave()},
                                    {"cod_pressao", cboPressao->chave()}});
-    vaiPara("Sel_Tipo_Simulacao");
+    vaiPara(telas::Sel_Tipo_Simulacao);
 }

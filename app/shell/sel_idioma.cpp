@@ -1,5 +1,6 @@
 #include "app/shell/sel_idioma.h"
 
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/pilha_de_telas.h"
 #include "platform/medidas.h"
 
@@ -45,5 +46,5 @@ void SelIdioma::TranslateInicial()
 
 void SelIdioma::AbreFormConsulta()
 {
-    mPilha.mostra("cdConsProjeto", {.sozinha = true});
+    mPilha.mostra(telas::cdConsProjeto, {.sozinha = true});
 }

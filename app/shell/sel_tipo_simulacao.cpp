@@ -3,6 +3,7 @@
 #include "app/shell/itens_do_projeto.h"
 #include "app/ui/estilo.h"
 #include "app/ui/formulario.h"
+#include "app/ui/nomes_das_telas.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -73,5 +74,5 @@ void Sel_Tipo_Simulacao::proximo()
         })))
         return;
     gravaSimulacao(codProjeto(), tipo, int(unidades));
-    vaiPara(tipo == DataSheet ? "selDataSheet" : "SelDadosBasico");
+    vaiPara(tipo == DataSheet ? telas::selDataSheet : telas::SelDadosBasico);
 }

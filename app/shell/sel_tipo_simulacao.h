@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/controles.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"
 
 class QButtonGroup;
@@ -12,7 +13,7 @@ public:
 
 private:
     void carrega() override;
-    void anterior() override { vaiPara("cdSel_Modelo"); }
+    void anterior() override { vaiPara(telas::cdSel_Modelo); }
     void proximo() override;
 
     TipoSimulacao escolhido() const;

@@ -5,6 +5,7 @@
 #include "app/core/logon.h"
 #include "app/shell/gr_login.h"
 #include "app/ui/estilo.h"
+#include "app/ui/nomes_das_telas.h"
 #include "platform/medidas.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ SisPrincipal::SisPrincipal()
     resize(pixels(12840), pixels(10500));
     pinta(this, cor::marinho);
 
-    mPilha = new PilhaDeTelas("cdConsProjeto");
+    mPilha = new PilhaDeTelas(telas::cdConsProjeto);
     pinta(mPilha, cor::branco);
 
     auto* leiaute = new QGridLayout(this);
@@ -72,9 +73,9 @@ QWidget* SisPrincipal::criaMenu()
     };
 
     botao("btnCadProjeto", "NOVO PROJETO",
-          [this] { mPilha->abre("cdProjeto", std::nullopt, {.sozinha = true}); });
-    botao("btnConsProjeto", "CONSULTA PROJETO", [this] { abreTela("cdConsProjeto"); });
-    botao("btnIdioma", "IDIOMA", [this] { abreTela("SelIdioma"); });
+          [this] { mPilha->abre(telas::cdProjeto, std::nullopt, {.sozinha = true}); });
+    botao("btnConsProjeto", "CONSULTA PROJETO", [this] { abreTela(telas::cdConsProjeto); });
+    botao("btnIdioma", "IDIOMA", [this] { abreTela(telas::SelIdioma); });
     botoes->addSpacing(12);
     botao("btnCadImagem", "CADASTRO DE IMAGEM", [this] { AbreCadImagem(); });
     botao("btnConsImagem", "CONSULTA IMAGENS", [this] { AbreConsImagem(); });
@@ -104,6 +105,6 @@ bool SisPrincipal::inicia()
     if (clBusLogon::ExisteUsuarioAtivo() && !VerificaLogin())
         return false;
     showMaximized();
-    protegido([this] { abreTela("cdConsProjeto"); });
+    protegido([this] { abreTela(telas::cdConsProjeto); });
     return true;
 }

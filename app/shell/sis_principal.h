@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/pilha_de_telas.h"
 
 /// The main window: a banner, a pane of buttons, and the work area.
@@ -17,9 +18,9 @@ public:
 private:
     QWidget* criaMenu();
     void abreTela(const QString& nome);
-    void AbreCadImagem() { abreTela("cdImagem"); }
-    void AbreConsImagem() { abreTela("cdconsImagem"); }
-    void AbreImpTabelas() { abreTela("prImpTabelas"); }
+    void AbreCadImagem() { abreTela(telas::cdImagem); }
+    void AbreConsImagem() { abreTela(telas::cdconsImagem); }
+    void AbreImpTabelas() { abreTela(telas::prImpTabelas); }
     bool VerificaLogin();
 
     PilhaDeTelas* mPilha;

@@ -4,6 +4,7 @@
 #include "app/core/traducao.h"
 #include "app/ui/carregamento.h"
 #include "app/ui/estilo.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/pilha_de_telas.h"
 
 #include <QGridLayout>
@@ -34,7 +35,7 @@ Passo::Passo(PilhaDeTelas& pilha, const Moldura& moldura) : Tela(pilha, "CADASTR
     botaoADireita("btnAnterior", "Anterior", [this] { anterior(); });
     if (moldura.etapa == Etapa::Simulacao) {
         lbltiposimulacao = campo(1, 1, "Tipo :", new Texto("lbltiposimulacao", "tipo"));
-        botaoAEsquerda("btntiposimulacao", "Tipo Simulação", [this] { vaiPara("Sel_Tipo_Simulacao"); });
+        botaoAEsquerda("btntiposimulacao", "Tipo Simulação", [this] { vaiPara(telas::Sel_Tipo_Simulacao); });
     }
 }
 

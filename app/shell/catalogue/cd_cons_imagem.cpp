@@ -2,6 +2,7 @@
 
 #include "app/core/tabelas.h"
 #include "app/ui/auxiliares.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/pilha_de_telas.h"
 
 cdconsImagem::cdconsImagem(PilhaDeTelas& pilha)
@@ -17,7 +18,8 @@ cdconsImagem::cdconsImagem(PilhaDeTelas& pilha)
     corpo()->addWidget(GridImagem->criaContador());
 
     botaoAEsquerda("btnExcluir", "Excluir", [this] { exclui(); });
-    trata(GridImagem, &ListaComMarcas::DblClick, [this] { mPilha.abre("cdImagem", GridImagem->atual()); });
+    trata(GridImagem, &ListaComMarcas::DblClick,
+          [this] { mPilha.abre(telas::cdImagem, GridImagem->atual()); });
 }
 
 /// Back from a record, the list shows what changed there, and the cursor stays where it was.
