@@ -2,7 +2,7 @@
 
 // The design conditions in the database. Only the duties that the project's tube has are read and written.
 
-#include "app/conditions/entradas.h"
+#include "app/conditions/entradas_das_condicoes.h"
 #include "app/core/projeto.h"
 #include "app/ui/opcao.h"
 

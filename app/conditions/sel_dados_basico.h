@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/conditions/entradas.h"
+#include "app/conditions/entradas_das_condicoes.h"
 #include "app/ui/controles.h"
 #include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"

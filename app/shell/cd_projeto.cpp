@@ -21,7 +21,7 @@ QString fMascaraData(QChar digito)
 /// Shows how many characters the box still takes.
 QWidget* contadorDe(CaixaDeTexto* caixa, const QString& nome)
 {
-    auto* restantes = new Texto(nome, QString::number(caixa->MaxLength()));
+    auto* restantes = new TextoPuro(nome, QString::number(caixa->MaxLength()));
     restantes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     restantes->setMinimumWidth(restantes->sizeHint().width());
     trata(caixa, &CaixaDeTexto::Change,

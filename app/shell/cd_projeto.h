@@ -29,7 +29,7 @@ private:
     std::optional<int> mCodProjeto; ///< None while the project is new.
     QString mMascaraVazia;
 
-    Texto* lblCodProjeto = new Texto("lblCodProjeto");
+    TextoPuro* lblCodProjeto = new TextoPuro("lblCodProjeto");
     CaixaDeTexto* txtDescricao = new CaixaDeTexto("txtDescricao", AjustesDeTexto{100});
     QLineEdit* mskData;
     CaixaDeTexto* txtendereco = new CaixaDeTexto("txtendereco", AjustesDeTexto{250, true});

@@ -18,7 +18,7 @@ QWidget* criaBanner()
     auto* simbolo = new QLabel;
     simbolo->setPixmap(QApplication::windowIcon().pixmap(42));
 
-    auto* nome = new Texto({}, "Velmora");
+    auto* nome = new TextoPuro({}, "Velmora");
     QFont fonte = nome->font();
     fonte.setPixelSize(26);
     fonte.setBold(true);
@@ -32,7 +32,7 @@ QWidget* criaBanner()
     leiaute->setSpacing(10);
     leiaute->addWidget(simbolo);
     leiaute->addWidget(nome, 1);
-    leiaute->addWidget(new Texto({}, vgsEmpresa));
+    leiaute->addWidget(new TextoPuro({}, vgsEmpresa));
     return banner;
 }
 

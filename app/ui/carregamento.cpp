@@ -11,7 +11,7 @@ namespace {
 
 QWidget* CriaObjeto(const QString& sNomeobj)
 {
-    QLabel* caixa = comoFaixa(new Texto(sNomeobj, fTraduz("Carregando") + "..."));
+    QLabel* caixa = comoFaixa(new TextoPuro(sNomeobj, fTraduz("Carregando") + "..."));
     QFont fonte = caixa->font();
     fonte.setPointSize(11);
     caixa->setFont(fonte);

@@ -24,14 +24,14 @@ void traduzTodos(QWidget* tela, Idioma idioma)
 
 } // namespace
 
-Texto::Texto(const QString& nome, const QString& texto)
+TextoPuro::TextoPuro(const QString& nome, const QString& texto)
 {
     setObjectName(nome);
     setTextFormat(Qt::PlainText);
     setText(texto);
 }
 
-Rotulo::Rotulo(const QString& legenda, const QString& nome) : Texto(nome, legenda)
+Rotulo::Rotulo(const QString& legenda, const QString& nome) : TextoPuro(nome, legenda)
 {
     poeEmNegrito(this);
 }

@@ -10,14 +10,14 @@
 #include <functional>
 
 /// A label that shows data as plain text, and is never translated.
-class Texto : public QLabel {
+class TextoPuro : public QLabel {
     Q_OBJECT
 public:
-    explicit Texto(const QString& nome = {}, const QString& texto = {});
+    explicit TextoPuro(const QString& nome = {}, const QString& texto = {});
 };
 
 /// A bold caption, which `sTraduzForm` translates.
-class Rotulo : public Texto {
+class Rotulo : public TextoPuro {
     Q_OBJECT
 public:
     explicit Rotulo(const QString& legenda, const QString& nome = {});

@@ -27,7 +27,7 @@ void Formulario::linha(const QString& legenda, QWidget* campo, Preenchimento pre
     addLayout(celula, mLinhas, Campos);
     celula->addWidget(campo, 1);
     if (preenchimento == Preenchimento::Obrigatorio) {
-        auto* marca = new Texto({}, "*");
+        auto* marca = new TextoPuro({}, "*");
         estreito ? celula->addWidget(marca) : addWidget(marca, mLinhas, AoLado);
     }
     if (estreito)

@@ -45,7 +45,7 @@ grErro::grErro(const QString& texto, const QString& detalhes, QWidget* pai)
     auto* icone = new QLabel;
     icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(pixels(480)));
 
-    auto* lblDscErro = new Texto("lblDscErro", texto);
+    auto* lblDscErro = new TextoPuro("lblDscErro", texto);
     lblDscErro->setWordWrap(true);
     lblDscErro->setAlignment(Qt::AlignTop);
     lblDscErro->setFixedWidth(larguraPara(texto, lblDscErro->font(), pixels(5400)));

@@ -127,7 +127,7 @@ int ListaComMarcas::atual() const
 
 QLabel* ListaComMarcas::criaContador()
 {
-    QLabel* lblregistros = comoFaixa(new Texto("lblregistros"), Qt::AlignRight);
+    QLabel* lblregistros = comoFaixa(new TextoPuro("lblregistros"), Qt::AlignRight);
     connect(mModelo, &ModeloDaLista::modelReset, lblregistros,
             [=, this, palavras = fTraduz("registro(s) encontrado(s)")] {
                 lblregistros->setText(QString::number(mModelo->rowCount()) + ' ' + palavras);

@@ -17,7 +17,7 @@ Passo::Passo(PilhaDeTelas& pilha, const Moldura& moldura) : Tela(pilha, "CADASTR
     auto* grade = new QGridLayout(cabecalho);
     grade->setContentsMargins(10, 6, 10, 6);
     grade->setVerticalSpacing(4);
-    const auto campo = [grade](int linha, int coluna, const QString& legenda, Texto* valor) {
+    const auto campo = [grade](int linha, int coluna, const QString& legenda, TextoPuro* valor) {
         // A long name wraps, and never widens the window.
         valor->setWordWrap(true);
         valor->setMinimumWidth(1);
@@ -29,12 +29,12 @@ Passo::Passo(PilhaDeTelas& pilha, const Moldura& moldura) : Tela(pilha, "CADASTR
     campo(0, 0, "Data :", lbldataprojeto);
     campo(0, 1, "Projeto :", lblnomprojeto);
     if (moldura.etapa != Etapa::Modelo)
-        lblModelo = campo(1, 0, "Modelo :", new Texto("lblModelo", "modelo"));
+        lblModelo = campo(1, 0, "Modelo :", new TextoPuro("lblModelo", "modelo"));
 
     btnProximo = botaoADireita("btnProximo", "Próximo", [this] { proximo(); });
     botaoADireita("btnAnterior", "Anterior", [this] { anterior(); });
     if (moldura.etapa == Etapa::Simulacao) {
-        lbltiposimulacao = campo(1, 1, "Tipo :", new Texto("lbltiposimulacao", "tipo"));
+        lbltiposimulacao = campo(1, 1, "Tipo :", new TextoPuro("lbltiposimulacao", "tipo"));
         botaoAEsquerda("btntiposimulacao", "Tipo Simulação", [this] { vaiPara(telas::Sel_Tipo_Simulacao); });
     }
 }

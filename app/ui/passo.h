@@ -49,8 +49,8 @@ private:
     bool mCarregado = false;
     Projeto mProjeto;
 
-    Texto* lbldataprojeto = new Texto("lbldataprojeto");
-    Texto* lblnomprojeto = new Texto("lblnomprojeto");
-    Texto* lblModelo = nullptr;
-    Texto* lbltiposimulacao = nullptr;
+    TextoPuro* lbldataprojeto = new TextoPuro("lbldataprojeto");
+    TextoPuro* lblnomprojeto = new TextoPuro("lblnomprojeto");
+    TextoPuro* lblModelo = nullptr;
+    TextoPuro* lbltiposimulacao = nullptr;
 };

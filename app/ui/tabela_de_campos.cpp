@@ -39,8 +39,8 @@ void TabelaDeCampos::linha(const QString& legenda, const QString& unidade, const
     auto* rotulo = new Rotulo(legenda);
     rotulo->setContentsMargins(16, 9, 0,
                                9); // Sets the height of the row, which so shrinks to nothing when hidden.
-    auto* textoDaUnidade = new Texto({}, unidade);
-    auto* textoDaMarca = new Texto({}, marca);
+    auto* textoDaUnidade = new TextoPuro({}, unidade);
+    auto* textoDaMarca = new TextoPuro({}, marca);
     mGrade->addWidget(rotulo, linha, Legendas, Qt::AlignRight);
     mGrade->addWidget(textoDaUnidade, linha, Unidades, Qt::AlignHCenter);
     mGrade->addWidget(textoDaMarca, linha, mColunaDasMarcas);
@@ -56,7 +56,7 @@ void TabelaDeCampos::fechaBloco(Faixa faixa)
     if (faixa == Faixa::Quente)
         poeFundo(cor::cinzaClaro, primeira, mProximaLinha - primeira);
     const QString letras = nomeDaFaixa(faixa).split("", Qt::SkipEmptyParts).join(u'\n');
-    QLabel* lateral = comoFaixa(new Texto({}, letras));
+    QLabel* lateral = comoFaixa(new TextoPuro({}, letras));
     lateral->setContentsMargins(3, 0, 3, 0);
     mGrade->addWidget(lateral, primeira, Lateral, mProximaLinha - primeira, 1);
 }

@@ -1,4 +1,4 @@
-#include "app/conditions/entradas.h"
+#include "app/conditions/entradas_das_condicoes.h"
 
 #include <QTest>
 

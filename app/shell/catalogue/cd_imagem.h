@@ -28,7 +28,7 @@ private:
 
     std::optional<int> mCodAnexo; ///< None while the record is new.
 
-    Texto* lblCodigo = new Texto("lblCodigo");
+    TextoPuro* lblCodigo = new TextoPuro("lblCodigo");
     CaixaDeTexto* txtDescricao = new CaixaDeTexto("txtDescricao", AjustesDeTexto{100});
     Combo* cboModelo = new Combo("cboModelo", {"SEL_MODELO", "cod_modelo", "dsc_modelo"});
     CaixaDeTexto* txtOrdem = new CaixaDeTexto("txtOrdem", AjustesDeInteiro{2});

@@ -1,4 +1,4 @@
-#include "app/datasheet/entradas.h"
+#include "app/datasheet/entradas_da_folha.h"
 
 #include "app/datasheet/folha.h"
 

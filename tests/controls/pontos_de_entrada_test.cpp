@@ -86,4 +86,4 @@ private slots:
 };
 
 QTEST_MAIN(EntradasTest)
-#include "entradas_test.moc"
+#include "pontos_de_entrada_test.moc"
