@@ -1,11 +1,55 @@
 #include "app/conditions/entradas_das_condicoes.h"
 
+#include <iterator>
+
 namespace {
+
+using enum QualCampo;
+
+constexpr bool emOrdem()
+{
+    size_t indice = 0;
+    for (const CampoDeEntrada& campo : camposDeEntrada) {
+        if (size_t(campo.qual) != indice++)
+            return false;
+    }
+    for (const ListaDeEntrada& lista : listasDeEntrada) {
+        if (size_t(lista.qual) != indice++)
+            return false;
+    }
+    return indice == size_t(QualCampo::Frequencia) + 1;
+}
+static_assert(emOrdem(), "The boxes stand in the order of QualCampo.");
+
+const ListaDeEntrada& listaDeEntrada(QualCampo qual)
+{
+    return listasDeEntrada[size_t(qual) - std::size(camposDeEntrada)];
+}
+
+bool eNumero(QualCampo qual)
+{
+    return size_t(qual) < std::size(camposDeEntrada);
+}
 
 constexpr double aguaMaisQuente = 77;
 constexpr char aguaQuenteDemais[] = "A temperatura da Água quente não pode ser superior a 77ºC!";
 
 } // namespace
+
+const CampoDeEntrada& campoDeEntrada(QualCampo qual)
+{
+    return camposDeEntrada[size_t(qual)];
+}
+
+const char* caixaPadrao(QualCampo qual)
+{
+    return eNumero(qual) ? campoDeEntrada(qual).caixaPadrao : listaDeEntrada(qual).caixaPadrao;
+}
+
+const char* caixaDoQuarto(QualCampo qual)
+{
+    return eNumero(qual) ? campoDeEntrada(qual).caixaDoQuarto : listaDeEntrada(qual).caixaDoQuarto;
+}
 
 std::optional<Falha> validaPadroes(const Entradas& entradas, Tubo tubo, Pressao pressao)
 {
@@ -13,19 +57,19 @@ std::optional<Falha> validaPadroes(const Entradas& entradas, Tubo tubo, Pressao 
     const bool heavy = pressao == Pressao::Heavy;
     return primeiraFalha({
         {tubo.refrigeracao && !frio.tbs, "Favor preencher todos os valores de TBS para Refrigeração!",
-         "txtTBSFrio"},
+         caixaPadrao(TBSFrio)},
         {tubo.refrigeracao && !frio.tbu, "Favor preencher todos os valores de TBU para Refrigeração!",
-         "txtTBUFrio"},
+         caixaPadrao(TBUFrio)},
         {tubo.refrigeracao && !frio.tAgua, "Favor preencher todos os valores de T Água para Refrigeração!",
-         "txtTAguaFrio"},
+         caixaPadrao(TAguaFrio)},
         {tubo.aquecimento && !quente.tbs, "Favor preencher todos os valores de TBS para Aquecimento!",
-         "txtTBS"},
+         caixaPadrao(TBSQuente)},
         {tubo.aquecimento && !quente.tAgua, "Favor preencher todos os valores de T Água para Aquecimento!",
-         "txtTAgua"},
-        {tubo.aquecimento && quente.tAgua > aguaMaisQuente, aguaQuenteDemais, "txtTAgua"},
+         caixaPadrao(TAguaQuente)},
+        {tubo.aquecimento && quente.tAgua > aguaMaisQuente, aguaQuenteDemais, caixaPadrao(TAguaQuente)},
         {!velocidade, "Velocidade não informada"},
-        {heavy && !perdaDeCarga, "Pressão Estática não informada", "cboPerda_carga"},
-        {heavy && !frequencia, "Freqüência não informada", "cboFrequencia"},
+        {heavy && !perdaDeCarga, "Pressão Estática não informada", caixaPadrao(PressaoExterna)},
+        {heavy && !frequencia, "Freqüência não informada", caixaPadrao(Frequencia)},
     });
 }
 
@@ -34,14 +78,15 @@ std::optional<Falha> validaQuarto(const Entradas& entradas, Tubo tubo, Pressao p
     const auto& [frio, quente, velocidade, perdaDeCarga, frequencia] = entradas;
     const bool heavy = pressao == Pressao::Heavy;
     return primeiraFalha({
-        {tubo.refrigeracao && !frio.tbs, "Preencha os valores de TBS!", "txtTBS1"},
-        {tubo.refrigeracao && !frio.tbu, "Preencha os valores de TBU!", "txtTBU1"},
-        {tubo.refrigeracao && !frio.tAgua, "Preencha os valores de T Água!", "txtTAgua1"},
-        {!velocidade, "Preencha todos os campos de Velocidade!", "cbovelocidade1"},
-        {tubo.aquecimento && !quente.tbs, "Preencha os valores de TBS!", "txtTBSQ1"},
-        {tubo.aquecimento && !quente.tAgua, "Preencha os valores de T Água!", "txtTAguaQ1"},
-        {tubo.aquecimento && quente.tAgua > aguaMaisQuente, aguaQuenteDemais, "txtTAguaQ1"},
-        {heavy && !perdaDeCarga, "Preencha todos os campos de Pressão Estática!", "cboPerda_carga1"},
-        {heavy && !frequencia, "Preencha todos os campos de Freqüência!", "cboFrequencia"},
+        {tubo.refrigeracao && !frio.tbs, "Preencha os valores de TBS!", caixaDoQuarto(TBSFrio)},
+        {tubo.refrigeracao && !frio.tbu, "Preencha os valores de TBU!", caixaDoQuarto(TBUFrio)},
+        {tubo.refrigeracao && !frio.tAgua, "Preencha os valores de T Água!", caixaDoQuarto(TAguaFrio)},
+        {!velocidade, "Preencha todos os campos de Velocidade!", caixaDoQuarto(Velocidade)},
+        {tubo.aquecimento && !quente.tbs, "Preencha os valores de TBS!", caixaDoQuarto(TBSQuente)},
+        {tubo.aquecimento && !quente.tAgua, "Preencha os valores de T Água!", caixaDoQuarto(TAguaQuente)},
+        {tubo.aquecimento && quente.tAgua > aguaMaisQuente, aguaQuenteDemais, caixaDoQuarto(TAguaQuente)},
+        {heavy && !perdaDeCarga, "Preencha todos os campos de Pressão Estática!",
+         caixaDoQuarto(PressaoExterna)},
+        {heavy && !frequencia, "Preencha todos os campos de Freqüência!", caixaDoQuarto(Frequencia)},
     });
 }

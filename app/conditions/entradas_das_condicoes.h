@@ -27,8 +27,28 @@ struct Entradas {
     const EntradasDoTipo& de(Tipo tipo) const { return tipo == Tipo::Refrigeracao ? frio : quente; }
 };
 
+/// A box of the design conditions: what both screens, their checks and the rooms' grid know it by.
+enum class QualCampo {
+    CTFrio,
+    CSFrio,
+    TBSFrio,
+    TBUFrio,
+    TAguaFrio,
+    DeltaFrio,
+    FluxoFrio,
+    CTQuente,
+    TBSQuente,
+    TAguaQuente,
+    DeltaQuente,
+    FluxoQuente,
+    Velocidade,
+    PressaoExterna,
+    Frequencia,
+};
+
 /// A number that is entered for a duty, on either screen.
 struct CampoDeEntrada {
+    QualCampo qual;
     Tipo tipo;
     std::optional<double> EntradasDoTipo::*valor;
     const char* legenda;
@@ -39,21 +59,44 @@ struct CampoDeEntrada {
 };
 
 // clang-format off
+/// In the order of `QualCampo`.
 inline constexpr CampoDeEntrada camposDeEntrada[] = {
-    {Tipo::Refrigeracao, &EntradasDoTipo::capacidadeTotal,    "Capacidade Total :",    "kcal/h", false, nullptr,        "txtCP1"},
-    {Tipo::Refrigeracao, &EntradasDoTipo::capacidadeSensivel, "Capacidade Sensível :", "kcal/h", false, nullptr,        "txtCS1"},
-    {Tipo::Refrigeracao, &EntradasDoTipo::tbs,                "TBS :",                 "ºC",     true,  "txtTBSFrio",   "txtTBS1"},
-    {Tipo::Refrigeracao, &EntradasDoTipo::tbu,                "TBU :",                 "ºC",     true,  "txtTBUFrio",   "txtTBU1"},
-    {Tipo::Refrigeracao, &EntradasDoTipo::tAgua,              "T Água :",              "ºC",     true,  "txtTAguaFrio", "txtTAgua1"},
-    {Tipo::Refrigeracao, &EntradasDoTipo::delta,              "Delta T Água :",        "ºC",     false, "txtDeltaFrio", "txtDelta1"},
-    {Tipo::Refrigeracao, &EntradasDoTipo::fluxo,              "Fluxo d'água :",        "I/s",    false, "txtFluxoFrio", "txtFluxo1"},
-    {Tipo::Aquecimento,  &EntradasDoTipo::capacidadeTotal,    "Capacidade Total :",    "kcal/h", false, nullptr,        "txtCPQ1"},
-    {Tipo::Aquecimento,  &EntradasDoTipo::tbs,                "TBS :",                 "ºC",     true,  "txtTBS",       "txtTBSQ1"},
-    {Tipo::Aquecimento,  &EntradasDoTipo::tAgua,              "T Água :",              "ºC",     true,  "txtTAgua",     "txtTAguaQ1"},
-    {Tipo::Aquecimento,  &EntradasDoTipo::delta,              "Delta T Água :",        "ºC",     false, "txtDelta",     "txtDeltaQ1"},
-    {Tipo::Aquecimento,  &EntradasDoTipo::fluxo,              "Fluxo d'água :",        "I/s",    false, "txtFluxo",     "txtFluxoQ1"},
+    {QualCampo::CTFrio,      Tipo::Refrigeracao, &EntradasDoTipo::capacidadeTotal,    "Capacidade Total :",    "kcal/h", false, nullptr,        "txtCP1"},
+    {QualCampo::CSFrio,      Tipo::Refrigeracao, &EntradasDoTipo::capacidadeSensivel, "Capacidade Sensível :", "kcal/h", false, nullptr,        "txtCS1"},
+    {QualCampo::TBSFrio,     Tipo::Refrigeracao, &EntradasDoTipo::tbs,                "TBS :",                 "ºC",     true,  "txtTBSFrio",   "txtTBS1"},
+    {QualCampo::TBUFrio,     Tipo::Refrigeracao, &EntradasDoTipo::tbu,                "TBU :",                 "ºC",     true,  "txtTBUFrio",   "txtTBU1"},
+    {QualCampo::TAguaFrio,   Tipo::Refrigeracao, &EntradasDoTipo::tAgua,              "T Água :",              "ºC",     true,  "txtTAguaFrio", "txtTAgua1"},
+    {QualCampo::DeltaFrio,   Tipo::Refrigeracao, &EntradasDoTipo::delta,              "Delta T Água :",        "ºC",     false, "txtDeltaFrio", "txtDelta1"},
+    {QualCampo::FluxoFrio,   Tipo::Refrigeracao, &EntradasDoTipo::fluxo,              "Fluxo d'água :",        "I/s",    false, "txtFluxoFrio", "txtFluxo1"},
+    {QualCampo::CTQuente,    Tipo::Aquecimento,  &EntradasDoTipo::capacidadeTotal,    "Capacidade Total :",    "kcal/h", false, nullptr,        "txtCPQ1"},
+    {QualCampo::TBSQuente,   Tipo::Aquecimento,  &EntradasDoTipo::tbs,                "TBS :",                 "ºC",     true,  "txtTBS",       "txtTBSQ1"},
+    {QualCampo::TAguaQuente, Tipo::Aquecimento,  &EntradasDoTipo::tAgua,              "T Água :",              "ºC",     true,  "txtTAgua",     "txtTAguaQ1"},
+    {QualCampo::DeltaQuente, Tipo::Aquecimento,  &EntradasDoTipo::delta,              "Delta T Água :",        "ºC",     false, "txtDelta",     "txtDeltaQ1"},
+    {QualCampo::FluxoQuente, Tipo::Aquecimento,  &EntradasDoTipo::fluxo,              "Fluxo d'água :",        "I/s",    false, "txtFluxo",     "txtFluxoQ1"},
 };
 // clang-format on
+
+/// A list of the design conditions, which both duties share.
+struct ListaDeEntrada {
+    QualCampo qual;
+    const char* caixaPadrao;
+    const char* caixaDoQuarto;
+};
+
+/// In the order of `QualCampo`, after the numbers.
+inline constexpr ListaDeEntrada listasDeEntrada[] = {
+    {QualCampo::Velocidade, "cbovelocidade", "cbovelocidade1"},
+    {QualCampo::PressaoExterna, "cboPerda_carga", "cboPerda_carga1"},
+    {QualCampo::Frequencia, "cboFrequencia", "cboFrequencia"},
+};
+
+const CampoDeEntrada& campoDeEntrada(QualCampo qual);
+
+/// The name of the box among the defaults; null for a capacity.
+const char* caixaPadrao(QualCampo qual);
+
+/// The name of the row in the rooms' grid.
+const char* caixaDoQuarto(QualCampo qual);
 
 std::optional<Falha> validaPadroes(const Entradas& entradas, Tubo tubo, Pressao pressao);
 

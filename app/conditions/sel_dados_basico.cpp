@@ -24,8 +24,10 @@ void alterna(CaixaDeTexto* deixada, CaixaDeTexto* outra)
 
 SelDadosBasico::SelDadosBasico(PilhaDeTelas& pilha)
     : Passo(pilha, {.traduzNome = true}), mTabela(new TabelaDeCampos({"Valores default"})),
-      cbovelocidade(new Combo("cbovelocidade")), cboPerda_carga(new Combo("cboPerda_carga")),
-      cboFrequencia(new Combo("cboFrequencia")), chkResetaUnidade(new QCheckBox("Aplicar em todos?"))
+      cbovelocidade(new Combo(caixaPadrao(QualCampo::Velocidade))),
+      cboPerda_carga(new Combo(caixaPadrao(QualCampo::PressaoExterna))),
+      cboFrequencia(new Combo(caixaPadrao(QualCampo::Frequencia))),
+      chkResetaUnidade(new QCheckBox("Aplicar em todos?"))
 {
     corpo()->addSpacing(8);
     corpo()->addWidget(mTabela, 0, Qt::AlignHCenter);
@@ -47,7 +49,8 @@ SelDadosBasico::SelDadosBasico(PilhaDeTelas& pilha)
 
 void SelDadosBasico::montaBloco(Tipo tipo)
 {
-    const QStringList comAutoTab{"txtTBSFrio", "txtDeltaFrio", "txtTAgua"};
+    const QStringList comAutoTab{caixaPadrao(QualCampo::TBSFrio), caixaPadrao(QualCampo::DeltaFrio),
+                                 caixaPadrao(QualCampo::TAguaQuente)};
     CaixaDeTexto* delta = nullptr;
     for (const CampoDeEntrada& campo : camposDeEntrada) {
         if (campo.tipo != tipo || !campo.caixaPadrao)

@@ -7,15 +7,13 @@ namespace {
 
 // The rows of numbers are those of `camposDeEntrada`, and the lists follow them. Each row is found by
 // the name of its boxes.
-constexpr char caixaDaVelocidade[] = "cbovelocidade1";
-constexpr char caixaDaPressao[] = "cboPerda_carga1";
-constexpr char caixaDaFrequencia[] = "cboFrequencia";
 
 /// Where a room's values stand in its column.
 struct Linhas {
     explicit Linhas(const ModeloDeUnidades& modelo)
-        : velocidade(modelo.indiceDe(caixaDaVelocidade)), pressao(modelo.indiceDe(caixaDaPressao)),
-          frequencia(modelo.indiceDe(caixaDaFrequencia))
+        : velocidade(modelo.indiceDe(caixaDoQuarto(QualCampo::Velocidade))),
+          pressao(modelo.indiceDe(caixaDoQuarto(QualCampo::PressaoExterna))),
+          frequencia(modelo.indiceDe(caixaDoQuarto(QualCampo::Frequencia)))
     {
         for (const CampoDeEntrada& campo : camposDeEntrada)
             campos.push_back(modelo.indiceDe(campo.caixaDoQuarto));
@@ -52,9 +50,9 @@ std::vector<LinhaDaGrade> linhasDe(const Projeto& projeto)
                           .celula = Celula::Lista,
                           .oculta = !visivel});
     };
-    lista(caixaDaVelocidade, "Vel Ventilador:", "", true);
-    lista(caixaDaPressao, "Pressão Estática :", "mm ca", heavy);
-    lista(caixaDaFrequencia, "Freqüência :", "Hz", heavy);
+    lista(caixaDoQuarto(QualCampo::Velocidade), "Vel Ventilador:", "", true);
+    lista(caixaDoQuarto(QualCampo::PressaoExterna), "Pressão Estática :", "mm ca", heavy);
+    lista(caixaDoQuarto(QualCampo::Frequencia), "Freqüência :", "Hz", heavy);
     return linhas;
 }
 
@@ -104,8 +102,8 @@ void selSelecionamento::carrega()
 void selSelecionamento::celulaDeixada(int linha, int quarto)
 {
     ModeloDeUnidades& modelo = *mGrade->modelo();
-    const int delta = modelo.indiceDe("txtDeltaQ1");
-    const int fluxo = modelo.indiceDe("txtFluxoQ1");
+    const int delta = modelo.indiceDe(caixaDoQuarto(QualCampo::DeltaQuente));
+    const int fluxo = modelo.indiceDe(caixaDoQuarto(QualCampo::FluxoQuente));
     // A run by flow stores the difference beside it. Merely passing through that pair chooses neither.
     const EntradasDoTipo& lidas = mQuartos[quarto].entradas.quente;
     if (modelo.numero(delta, quarto) == lidas.delta && modelo.numero(fluxo, quarto) == lidas.fluxo)

@@ -7,9 +7,11 @@ constexpr char bordaDoQuente[] = "<td height=12 align=left class=texto bgcolor=#
 constexpr char unidadeDoTbs[] = "<td height=12 align=center class=texto >";
 constexpr char quente[] = "<tr class=tr3>";
 
-/// How one row of a results table is written. `linha` names the row of the result that gives its values.
+using enum QualLinha;
+
+/// How one row of a results table is written. `linha` is the row of the result that gives its values.
 struct Grafia {
-    std::string_view linha;
+    QualLinha linha;
     const char* tr = "<tr>";
     const char* bloco = nullptr;  ///< A name written downwards in the grey strip, which spans its rows.
     const char* margem = nullptr; ///< In the grey strip, where no block spans the row.
@@ -25,51 +27,51 @@ struct Grafia {
 
 // clang-format off
 constexpr Grafia linhasDaPerformance[] = {
-    {.linha = "txtcapacidade",   .margem = "&nbsp;", .legenda = "Capacidade", .unidade = "BTU/h"},
-    {.linha = "txtCP1",          .bloco = "Frio", .tdDaMargem = "<td height=12 align=left class=texto bgcolor=#c7c7c7  width=5 rowspan='4'>", .legenda = "Capacidade Total", .unidade = "kcal/h"},
-    {.linha = "txtCS1",          .legenda = "Capacidade Sensível", .unidade = "kcal/h"},
-    {.linha = "txtPerda",        .legenda = "Perda de carga", .unidade = "kPa"},
-    {.linha = "txtTBS1",         .sigla = "TBS", .unidade = "ºC", .tdDaUnidade = unidadeDoTbs},
-    {.linha = "txtTBU1",         .margem = "&nbsp;&nbsp;", .sigla = "TBU", .unidade = "ºC"},
-    {.linha = "txtTAgua1",       .margem = "&nbsp;&nbsp;", .legenda = "T Água", .unidade = "ºC"},
-    {.linha = "txtDelta1",       .margem = "&nbsp;&nbsp;", .legenda = "Delta T Água", .unidade = "ºC"},
-    {.linha = "txtFluxo1",       .margem = "&nbsp;&nbsp;", .legenda = "Fluxo d'água", .unidade = "I/s"},
-    {.linha = "txtCPQ1",         .tr = quente, .bloco = "Quente", .tdDaMargem = bordaDoQuente, .legenda = "Capacidade Total", .unidade = "kcal/h"},
-    {.linha = "txtPerdaQ",       .tr = quente, .legenda = "Perda de carga", .unidade = "kPa"},
-    {.linha = "txtTBSQ1",        .tr = quente, .sigla = "TBS", .unidade = "ºC"},
-    {.linha = "txtTAguaQ1",      .tr = quente, .legenda = "T Água", .aposLegenda = "", .unidade = "°C"},
-    {.linha = "txtDeltaQ1",      .tr = quente, .legenda = "Delta T água", .unidade = "°C"},
-    {.linha = "txtFluxoQ1",      .tr = quente, .legenda = "Fluxo d'água", .unidade = "I/s", .aposValor = ""},
-    {.linha = "txtvelocidade",   .margem = "&nbsp;&nbsp;", .legenda = "Vel Ventilador"},
-    {.linha = "txtPressao",      .margem = "&nbsp;&nbsp;", .legenda = "Pressão estática", .unidade = "Pa"},
-    {.linha = "txtPressaoValor", .margem = "&nbsp;&nbsp;", .unidade = "mm ca"},
-    {.linha = "txtAltura",       .margem = "&nbsp;D&nbsp;", .legenda = "Altura", .unidade = "mm"},
-    {.linha = "txtLargura",      .margem = "&nbsp;&nbsp;I&nbsp;", .legenda = "Largura", .unidade = "mm"},
-    {.linha = "txtProfundidade", .margem = "&nbsp;M&nbsp;", .legenda = "Profundidade", .unidade = "mm"},
+    {.linha = Capacidade,   .margem = "&nbsp;", .legenda = "Capacidade", .unidade = "BTU/h"},
+    {.linha = CTFrio,       .bloco = "Frio", .tdDaMargem = "<td height=12 align=left class=texto bgcolor=#c7c7c7  width=5 rowspan='4'>", .legenda = "Capacidade Total", .unidade = "kcal/h"},
+    {.linha = CSFrio,       .legenda = "Capacidade Sensível", .unidade = "kcal/h"},
+    {.linha = PerdaFrio,    .legenda = "Perda de carga", .unidade = "kPa"},
+    {.linha = TBSFrio,      .sigla = "TBS", .unidade = "ºC", .tdDaUnidade = unidadeDoTbs},
+    {.linha = TBUFrio,      .margem = "&nbsp;&nbsp;", .sigla = "TBU", .unidade = "ºC"},
+    {.linha = TAguaFrio,    .margem = "&nbsp;&nbsp;", .legenda = "T Água", .unidade = "ºC"},
+    {.linha = DeltaFrio,    .margem = "&nbsp;&nbsp;", .legenda = "Delta T Água", .unidade = "ºC"},
+    {.linha = FluxoFrio,    .margem = "&nbsp;&nbsp;", .legenda = "Fluxo d'água", .unidade = "I/s"},
+    {.linha = CTQuente,     .tr = quente, .bloco = "Quente", .tdDaMargem = bordaDoQuente, .legenda = "Capacidade Total", .unidade = "kcal/h"},
+    {.linha = PerdaQuente,  .tr = quente, .legenda = "Perda de carga", .unidade = "kPa"},
+    {.linha = TBSQuente,    .tr = quente, .sigla = "TBS", .unidade = "ºC"},
+    {.linha = TAguaQuente,  .tr = quente, .legenda = "T Água", .aposLegenda = "", .unidade = "°C"},
+    {.linha = DeltaQuente,  .tr = quente, .legenda = "Delta T água", .unidade = "°C"},
+    {.linha = FluxoQuente,  .tr = quente, .legenda = "Fluxo d'água", .unidade = "I/s", .aposValor = ""},
+    {.linha = Velocidade,   .margem = "&nbsp;&nbsp;", .legenda = "Vel Ventilador"},
+    {.linha = Pressao,      .margem = "&nbsp;&nbsp;", .legenda = "Pressão estática", .unidade = "Pa"},
+    {.linha = PressaoValor, .margem = "&nbsp;&nbsp;", .unidade = "mm ca"},
+    {.linha = Altura,       .margem = "&nbsp;D&nbsp;", .legenda = "Altura", .unidade = "mm"},
+    {.linha = Largura,      .margem = "&nbsp;&nbsp;I&nbsp;", .legenda = "Largura", .unidade = "mm"},
+    {.linha = Profundidade, .margem = "&nbsp;M&nbsp;", .legenda = "Profundidade", .unidade = "mm"},
 };
 
 constexpr Grafia linhasDoSelecionamento[] = {
-    {.linha = "txtcapacidade",   .margem = "&nbsp;", .legenda = "Capacidade", .unidade = "BTU/h", .fim = nullptr},
-    {.linha = "txtCP1",          .bloco = "Frio", .tdDaMargem = "<td height=12 align=left class=texto bgcolor=#c7c7c7 width=5 rowspan='4'> ", .legenda = "Capacidade Total", .unidade = "kcal/h"},
-    {.linha = "txtCS1",          .legenda = "Capacidade sensível", .unidade = "kcal/h"},
-    {.linha = "txtPerda",        .legenda = "Perda de carga", .unidade = "kPa"},
-    {.linha = "txtTBS1",         .sigla = "TBS", .unidade = "ºC", .tdDaUnidade = unidadeDoTbs},
-    {.linha = "txtTBU1",         .margem = "&nbsp;&nbsp;", .sigla = "TBU", .unidade = "ºC"},
-    {.linha = "txtTAgua1",       .margem = "&nbsp;", .legenda = "T Água", .unidade = "ºC"},
-    {.linha = "txtDelta1",       .margem = "&nbsp;", .legenda = "Delta T água", .unidade = "ºC"},
-    {.linha = "txtFluxo1",       .margem = "&nbsp;", .legenda = "Fluxo d'água", .unidade = "I/s"},
-    {.linha = "txtCPQ1",         .tr = quente, .bloco = "Quente", .tdDaMargem = bordaDoQuente, .legenda = "Capacidade Total", .unidade = "kcal/h"},
-    {.linha = "txtPerdaQ",       .tr = quente, .legenda = "Perda de carga", .unidade = "kPa"},
-    {.linha = "txtTBSQ1",        .tr = quente, .sigla = "*TBS", .unidade = "ºC"},
-    {.linha = "txtTAguaQ1",      .tr = quente, .legenda = "T Água", .unidade = "ºC"},
-    {.linha = "txtDeltaQ1",      .tr = quente, .legenda = "Delta T água", .unidade = "ºC"},
-    {.linha = "txtFluxoQ1",      .tr = quente, .legenda = "Fluxo d'água", .unidade = "I/s"},
-    {.linha = "txtvelocidade",   .margem = "&nbsp;", .legenda = "Vel Ventilador"},
-    {.linha = "txtPressao",      .margem = "&nbsp;", .legenda = "Pressão estática", .unidade = "Pa"},
-    {.linha = "txtPressaoValor", .margem = "&nbsp;", .unidade = "mm ca"},
-    {.linha = "txtAltura",       .margem = "&nbsp;D&nbsp;", .legenda = "Altura", .unidade = "mm"},
-    {.linha = "txtLargura",      .margem = "&nbsp;&nbsp;I&nbsp;", .legenda = "Largura", .unidade = "mm"},
-    {.linha = "txtProfundidade", .margem = "&nbsp;M&nbsp;", .legenda = "Profundidade", .unidade = "mm"},
+    {.linha = Capacidade,   .margem = "&nbsp;", .legenda = "Capacidade", .unidade = "BTU/h", .fim = nullptr},
+    {.linha = CTFrio,       .bloco = "Frio", .tdDaMargem = "<td height=12 align=left class=texto bgcolor=#c7c7c7 width=5 rowspan='4'> ", .legenda = "Capacidade Total", .unidade = "kcal/h"},
+    {.linha = CSFrio,       .legenda = "Capacidade sensível", .unidade = "kcal/h"},
+    {.linha = PerdaFrio,    .legenda = "Perda de carga", .unidade = "kPa"},
+    {.linha = TBSFrio,      .sigla = "TBS", .unidade = "ºC", .tdDaUnidade = unidadeDoTbs},
+    {.linha = TBUFrio,      .margem = "&nbsp;&nbsp;", .sigla = "TBU", .unidade = "ºC"},
+    {.linha = TAguaFrio,    .margem = "&nbsp;", .legenda = "T Água", .unidade = "ºC"},
+    {.linha = DeltaFrio,    .margem = "&nbsp;", .legenda = "Delta T água", .unidade = "ºC"},
+    {.linha = FluxoFrio,    .margem = "&nbsp;", .legenda = "Fluxo d'água", .unidade = "I/s"},
+    {.linha = CTQuente,     .tr = quente, .bloco = "Quente", .tdDaMargem = bordaDoQuente, .legenda = "Capacidade Total", .unidade = "kcal/h"},
+    {.linha = PerdaQuente,  .tr = quente, .legenda = "Perda de carga", .unidade = "kPa"},
+    {.linha = TBSQuente,    .tr = quente, .sigla = "*TBS", .unidade = "ºC"},
+    {.linha = TAguaQuente,  .tr = quente, .legenda = "T Água", .unidade = "ºC"},
+    {.linha = DeltaQuente,  .tr = quente, .legenda = "Delta T água", .unidade = "ºC"},
+    {.linha = FluxoQuente,  .tr = quente, .legenda = "Fluxo d'água", .unidade = "I/s"},
+    {.linha = Velocidade,   .margem = "&nbsp;", .legenda = "Vel Ventilador"},
+    {.linha = Pressao,      .margem = "&nbsp;", .legenda = "Pressão estática", .unidade = "Pa"},
+    {.linha = PressaoValor, .margem = "&nbsp;", .unidade = "mm ca"},
+    {.linha = Altura,       .margem = "&nbsp;D&nbsp;", .legenda = "Altura", .unidade = "mm"},
+    {.linha = Largura,      .margem = "&nbsp;&nbsp;I&nbsp;", .legenda = "Largura", .unidade = "mm"},
+    {.linha = Profundidade, .margem = "&nbsp;M&nbsp;", .legenda = "Profundidade", .unidade = "mm"},
 };
 // clang-format on
 
@@ -149,8 +151,7 @@ void escreveGrade(Pagina& pagina, TipoSimulacao simulacao, const std::vector<Uni
     const auto grafias = selecionamento && unidades.empty() ? estilo.linhas.first(1) : estilo.linhas;
     std::vector<Cabeca> cabecas;
     for (const Grafia& grafia : grafias) {
-        const size_t linha =
-            std::ranges::find(linhas, grafia.linha, &LinhaDoResultado::nome) - linhas.begin();
+        const size_t linha = indiceDe(grafia.linha);
         if (linhas[linha].grandeza != Grandeza::PressaoExterna ||
             (selecionamento && vgnPressao == Pressao::Heavy))
             cabecas.push_back(cabecaDe(linha, grafia));

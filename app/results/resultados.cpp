@@ -9,29 +9,39 @@ using enum Grandeza;
 
 // clang-format off
 constexpr LinhaDoResultado linhas[] = {
-    {"txtcapacidade",   "Capacidade",          "BTU/h",  Nenhuma,   Texto,          "replace(C.dsc_capacidade, 'BTU/h', '')"},
-    {"txtCP1",          "Capacidade Total",    "kcal/h", Frio,      Capacidade,     "F.CT"},
-    {"txtCS1",          "Capacidade Sensível", "kcal/h", Frio,      Capacidade,     "F.CS"},
-    {"txtPerda",        "Perda de Carga",      "kPa",    Frio,      PerdaDeCarga,   "F.PC"},
-    {"txtTBS1",         "TBS",                 "ºC",     Frio,      Temperatura,    "F.nro_as"},
-    {"txtTBU1",         "TBU",                 "ºC",     Frio,      Temperatura,    "F.nro_au"},
-    {"txtTAgua1",       "T Água",              "ºC",     Frio,      Temperatura,    "F.nro_at"},
-    {"txtDelta1",       "Delta T Água",        "ºC",     Frio,      Temperatura,    "F.nro_av"},
-    {"txtFluxo1",       "Fluxo d'água",        "I/s",    Frio,      Fluxo,          "F.VZ"},
-    {"txtCPQ1",         "Capacidade Total",    "kcal/h", Quente,    Capacidade,     "Q.CT"},
-    {"txtPerdaQ",       "Perda de Carga",      "kPa",    Quente,    PerdaDeCarga,   "Q.PC"},
-    {"txtTBSQ1",        "TBS",                 "ºC",     Quente,    Temperatura,    "Q.nro_as"},
-    {"txtTAguaQ1",      "T Água",              "ºC",     Quente,    Temperatura,    "Q.nro_at"},
-    {"txtDeltaQ1",      "Delta T Água",        "ºC",     Quente,    Temperatura,    "Q.nro_av"},
-    {"txtFluxoQ1",      "Fluxo d'água",        "I/s",    Quente,    Fluxo,          "Q.VZ"},
-    {"txtvelocidade",   "Vel Ventilador",      "",       Nenhuma,   Texto,          "V.dsc_velocidade"},
-    {"txtPressao",      "Pressão Estática",    "Pa",     Nenhuma,   Texto,          "P.dsc_pressao"},
-    {"txtPressaoValor", "",                    "mm ca",  Nenhuma,   PressaoExterna, "I.perda_carga"},
-    {"txtAltura",       "Altura",              "mm",     Dimensoes, Dimensao,       "C.dim_H"},
-    {"txtLargura",      "Largura",             "mm",     Dimensoes, Dimensao,       "C.dim_W"},
-    {"txtProfundidade", "Profundidade",        "mm",     Dimensoes, Dimensao,       "C.dim_D"},
+    {QualLinha::Capacidade,   "txtcapacidade",   "Capacidade",          "BTU/h",  Nenhuma,   Texto,          "replace(C.dsc_capacidade, 'BTU/h', '')"},
+    {QualLinha::CTFrio,       "txtCP1",          "Capacidade Total",    "kcal/h", Frio,      Capacidade,     "F.CT"},
+    {QualLinha::CSFrio,       "txtCS1",          "Capacidade Sensível", "kcal/h", Frio,      Capacidade,     "F.CS"},
+    {QualLinha::PerdaFrio,    "txtPerda",        "Perda de Carga",      "kPa",    Frio,      PerdaDeCarga,   "F.PC"},
+    {QualLinha::TBSFrio,      "txtTBS1",         "TBS",                 "ºC",     Frio,      Temperatura,    "F.nro_as"},
+    {QualLinha::TBUFrio,      "txtTBU1",         "TBU",                 "ºC",     Frio,      Temperatura,    "F.nro_au"},
+    {QualLinha::TAguaFrio,    "txtTAgua1",       "T Água",              "ºC",     Frio,      Temperatura,    "F.nro_at"},
+    {QualLinha::DeltaFrio,    "txtDelta1",       "Delta T Água",        "ºC",     Frio,      Temperatura,    "F.nro_av"},
+    {QualLinha::FluxoFrio,    "txtFluxo1",       "Fluxo d'água",        "I/s",    Frio,      Fluxo,          "F.VZ"},
+    {QualLinha::CTQuente,     "txtCPQ1",         "Capacidade Total",    "kcal/h", Quente,    Capacidade,     "Q.CT"},
+    {QualLinha::PerdaQuente,  "txtPerdaQ",       "Perda de Carga",      "kPa",    Quente,    PerdaDeCarga,   "Q.PC"},
+    {QualLinha::TBSQuente,    "txtTBSQ1",        "TBS",                 "ºC",     Quente,    Temperatura,    "Q.nro_as"},
+    {QualLinha::TAguaQuente,  "txtTAguaQ1",      "T Água",              "ºC",     Quente,    Temperatura,    "Q.nro_at"},
+    {QualLinha::DeltaQuente,  "txtDeltaQ1",      "Delta T Água",        "ºC",     Quente,    Temperatura,    "Q.nro_av"},
+    {QualLinha::FluxoQuente,  "txtFluxoQ1",      "Fluxo d'água",        "I/s",    Quente,    Fluxo,          "Q.VZ"},
+    {QualLinha::Velocidade,   "txtvelocidade",   "Vel Ventilador",      "",       Nenhuma,   Texto,          "V.dsc_velocidade"},
+    {QualLinha::Pressao,      "txtPressao",      "Pressão Estática",    "Pa",     Nenhuma,   Texto,          "P.dsc_pressao"},
+    {QualLinha::PressaoValor, "txtPressaoValor", "",                    "mm ca",  Nenhuma,   PressaoExterna, "I.perda_carga"},
+    {QualLinha::Altura,       "txtAltura",       "Altura",              "mm",     Dimensoes, Dimensao,       "C.dim_H"},
+    {QualLinha::Largura,      "txtLargura",      "Largura",             "mm",     Dimensoes, Dimensao,       "C.dim_W"},
+    {QualLinha::Profundidade, "txtProfundidade", "Profundidade",        "mm",     Dimensoes, Dimensao,       "C.dim_D"},
 };
 // clang-format on
+
+constexpr bool emOrdem()
+{
+    for (size_t i = 0; i < std::size(linhas); ++i) {
+        if (indiceDe(linhas[i].qual) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(emOrdem(), "The rows stand in the order of QualLinha.");
 
 Recordset leItens(const Projeto& projeto)
 {
@@ -77,7 +87,7 @@ std::vector<Unidade> leUnidades(const Projeto& projeto)
         QVariantList valores(std::size(linhas));
         for (size_t i = 0; i < std::size(linhas) && item.inteiro("cod_capacidade") != 0; ++i) {
             valores[i] = item[linhas[i].nome];
-            if (qstrcmp(linhas[i].nome, "txtvelocidade") == 0)
+            if (linhas[i].qual == QualLinha::Velocidade)
                 valores[i] = velocidades.value(valores[i].toString());
         }
         unidades.push_back({item.inteiro("cod_item"), item.inteiro("cod_capacidade"),

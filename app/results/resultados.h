@@ -9,7 +9,33 @@
 
 enum class Grandeza { Texto, Capacidade, PerdaDeCarga, Temperatura, Fluxo, PressaoExterna, Dimensao };
 
+/// A row of a result, from top to bottom: what the grids, the reports and `leUnidades` know it by.
+enum class QualLinha {
+    Capacidade,
+    CTFrio,
+    CSFrio,
+    PerdaFrio,
+    TBSFrio,
+    TBUFrio,
+    TAguaFrio,
+    DeltaFrio,
+    FluxoFrio,
+    CTQuente,
+    PerdaQuente,
+    TBSQuente,
+    TAguaQuente,
+    DeltaQuente,
+    FluxoQuente,
+    Velocidade,
+    Pressao,
+    PressaoValor,
+    Altura,
+    Largura,
+    Profundidade,
+};
+
 struct LinhaDoResultado {
+    QualLinha qual;
     const char* nome;    ///< The name of the row's boxes.
     const char* legenda; ///< In Portuguese, without the colon.
     const char* unidade;
@@ -18,8 +44,13 @@ struct LinhaDoResultado {
     const char* campo; ///< In the query of `leUnidades`.
 };
 
-/// From top to bottom. `Grandeza::PressaoExterna` is shown only for the heavy version.
+/// In the order of `QualLinha`. `Grandeza::PressaoExterna` is shown only for the heavy version.
 std::span<const LinhaDoResultado> linhasDoResultado();
+
+constexpr size_t indiceDe(QualLinha qual)
+{
+    return size_t(qual);
+}
 
 /// The decimals to which a quantity is rounded, halves to even, unless a grid has a rule of its own.
 int decimaisDe(Grandeza grandeza);
@@ -29,8 +60,8 @@ struct Unidade {
     int item = 0;
     int capacidade = 0; ///< 0 without a size.
     QString codMontado;
-    /// One for each row: a text, a double, or null. All are null without a size, and so are those of
-    /// a duty that the tube does not have.
+    /// One for each row, at `indiceDe`: a text, a double, or null. All are null without a size, and so are
+    /// those of a duty that the tube does not have.
     QVariantList valores;
 };
 
