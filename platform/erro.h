@@ -17,6 +17,7 @@ public:
         SomenteLeituraNoDesenho = 382,
         SomenteLeituraNaExecucao = 393,
         ComponenteIndisponivel = 429,
+        MembroInexistente = 438,
     };
 
     explicit Erro(const QString& descricao, int numero = Geral, QString origem = "Velmora")

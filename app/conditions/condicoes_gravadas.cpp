@@ -77,6 +77,9 @@ void fGravaValoresDefault(const Projeto& projeto, const Entradas& entradas, Alca
         if (!projeto.funcoes.tem(tipo))
             continue;
         Campos campos = camposDe(tipo, entradas.de(tipo));
+        // An empty flow is 0, not Null: of a Performance project these are the rows that its run rates,
+        // and the run carries a Null flow on from the row before, so a heating row given by its
+        // difference would take the cooling row's flow.
         campos.push_back({"VZ_INFORMADO", entradas.de(tipo).fluxo.value_or(0)});
         atualizaLinhas("SEL_PROJETO_ITEM_TIPO", campos, linhas, {projeto.codigo, projeto.tipo, tipo});
     }
@@ -107,6 +110,8 @@ void fGravaDadosQuartos(const Projeto& projeto, const std::vector<CondicoesDoIte
             if (!projeto.funcoes.tem(tipo))
                 continue;
             Campos campos = camposDe(tipo, entradas.de(tipo));
+            // An empty flow stays Null, like the required capacities beside it: only a selection rates
+            // a room, and it reads a Null flow as 0, so Null and 0 both mean "by its difference" here.
             campos.push_back({"VZ_INFORMADO", entradas.de(tipo).fluxo});
             if (tipo == Tipo::Aquecimento)
                 campos.push_back({"CT_INFORMADO", entradas.quente.capacidadeTotal});

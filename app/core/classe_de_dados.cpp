@@ -1,7 +1,7 @@
 #include "app/core/classe_de_dados.h"
 
+#include "app/core/chaves.h"
 #include "app/core/contexto.h"
-#include "app/core/tabelas.h"
 #include "app/core/transacao.h"
 
 #include <algorithm>
@@ -62,7 +62,7 @@ int ClasseDeDados::Insert(const Campos& campos) const
             throw Erro(QString("A chave de %1 deve ser informada.").arg(mTabela.nome));
         // A row that is refused, by its fields or by the database, gives its key back.
         Transacao transacao;
-        const int gerada = cldbSEQUENCIA.PROCURA_CHAVE(mTabela.nome, mTabela.chave.front().nome);
+        const int gerada = proximaChave(mTabela.nome, mTabela.chave.front().nome);
         const int linhas = insere({gerada}, campos);
         transacao.confirma();
         return linhas != 0 ? gerada : 0;

@@ -25,8 +25,11 @@ auto comRastro(const QString& modulo, const QString& procedimento, Operacao oper
 }
 
 /// Set while a data operation that has read is under way.
+/// Kept for callers that expect the full interface of the trace; nothing here reads it.
 inline bool vgbLeitura = false;
 
+/// How a data operation ended: both clear `vgbLeitura`.
+/// Kept two for callers that expect the full interface of the trace; nothing here tells them apart.
 void ContextComplete();
 void ContextAbort();
 

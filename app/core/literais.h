@@ -4,6 +4,7 @@
 
 #include "app/core/valor.h"
 
+/// Kept for callers that expect the full set of literal helpers; nothing here calls it.
 QVariant NullTo(const QVariant& valor, const QVariant& padrao);
 
 /// `padrao` for a null or empty value; otherwise its text between the delimiters, inner ones doubled.

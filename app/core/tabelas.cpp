@@ -1,9 +1,8 @@
 #include "app/core/tabelas.h"
 
+#include "app/core/chaves.h"
 #include "app/core/contexto.h"
 #include "app/core/transacao.h"
-
-#include <limits>
 
 using enum Regra;
 
@@ -12,7 +11,7 @@ const ClasseDeProjeto cldbSEL_PROJETO;
 
 // clang-format off
 ClasseDeSequencia::ClasseDeSequencia() : ClasseDeDados({
-    "SEQUENCIA", "DB.SEQUENCIA", Chave::Informada, {{"tabela", Texto}, {"coluna", Texto}},
+    sequencia::tabela, sequencia::modulo, Chave::Informada, {{"tabela", Texto}, {"coluna", Texto}},
     {{"contador"}}})
 {}
 
@@ -91,24 +90,7 @@ int ClasseDeSequencia::Insert(const Valores& chave, const Campos& campos) const
 
 int ClasseDeSequencia::PROCURA_CHAVE(const QString& TABELA, const QString& CAMPO) const
 {
-    return comContexto(mTabela.modulo, "PROCURA_CHAVE", [&] {
-        Transacao transacao;
-        const Dynset contadores = OpenDynset(mTabela.nome, "tabela = ? AND coluna = ?", {TABELA, CAMPO});
-        qint64 chave = 1;
-        if (const auto atual = primeira(contadores.linhas)) {
-            const auto contador = atual->opcional<qint64>("contador");
-            if (!contador)
-                throw Erro("O contador de " + TABELA + " está vazio.", Erro::UsoInvalidoDeNulo);
-            if (*contador >= std::numeric_limits<int>::max())
-                throw Erro("O contador de " + TABELA + " chegou ao limite.", Erro::Estouro);
-            chave = *contador;
-            contadores.Update(*atual, {{"contador", chave + 1}});
-        } else {
-            contadores.AddNew({{"tabela", TABELA}, {"coluna", CAMPO}, {"contador", chave + 1}});
-        }
-        transacao.confirma();
-        return int(chave);
-    });
+    return proximaChave(TABELA, CAMPO);
 }
 
 Dynset ClasseDeSequencia::RegistrosEdicao(const QString& strFiltro) const

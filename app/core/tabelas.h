@@ -12,9 +12,10 @@ public:
     /// Always gives 0.
     int Insert(const Valores& chave, const Campos& campos) const;
 
-    /// The next key of a table. Atomic, also between programs that share the file.
+    /// `proximaChave`, under the name by which the code outside core draws a key.
     int PROCURA_CHAVE(const QString& TABELA, const QString& CAMPO) const;
 
+    /// Kept so that the counters' class has the whole family of operations; nothing here calls it.
     Dynset RegistrosEdicao(const QString& strFiltro = {}) const;
 };
 

@@ -6,8 +6,9 @@
 
 class QWidget;
 
-/// The hourglass, for as long as it lives. Clicks and keys made meanwhile are dropped: they were
-/// aimed at what the screen showed before.
+/// The hourglass, for as long as it lives, and the stricter of the two click policies: clicks and keys
+/// made meanwhile are dropped. Both, and when to use which: docs/architecture.md, "Clicks and keys while
+/// the program works".
 class Espera : public QObject {
 public:
     Espera();

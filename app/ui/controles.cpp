@@ -3,6 +3,7 @@
 #include "app/ui/estilo.h"
 #include "controls/lookup/dorvik_tipos.h"
 #include "controls/textbox/tavik_tipos.h"
+#include "platform/erro.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +26,34 @@ PropertyBag com(PropertyBag ajustes, std::initializer_list<std::pair<QString, QV
 }
 
 } // namespace
+
+void porNome::semMembro(const QObject* controle, const char* membro)
+{
+    throw Erro(
+        QString("O componente %1 não tem o membro %2.").arg(controle->metaObject()->className(), membro),
+        Erro::MembroInexistente);
+}
+
+QVariant porNome::le(const QObject* controle, const char* propriedade)
+{
+    if (controle->metaObject()->indexOfProperty(propriedade) < 0)
+        semMembro(controle, propriedade);
+    return controle->property(propriedade);
+}
+
+void porNome::escreve(QObject* controle, const char* propriedade, const QVariant& valor)
+{
+    // Checked first: QObject would take an unknown name as a new dynamic property of its own.
+    if (controle->metaObject()->indexOfProperty(propriedade) < 0 ||
+        !controle->setProperty(propriedade, valor))
+        semMembro(controle, propriedade);
+}
+
+void porNome::repassa(QObject* controle, const char* sinal, QObject* destino, const char* nosso)
+{
+    if (!QObject::connect(controle, sinal, destino, nosso))
+        semMembro(controle, sinal + 1); // Past the code that SIGNAL() puts first.
+}
 
 Controle::Controle(const QString& nome, const ClasseDeControle& classe, const PropertyBag& ajustes)
     : mControle(criaControle(classe, ajustes, this))
@@ -54,7 +83,7 @@ CaixaDeTexto::CaixaDeTexto(const QString& nome, PropertyBag ajustes, int MaxLeng
     : Controle(nome, classeTavik,
                com(std::move(ajustes), {{"cCase", int(tCase::tvAmbos)}, {"MaxLength", MaxLength}}))
 {
-    connect(mControle, SIGNAL(Change()), this, SIGNAL(Change()));
+    porNome::repassa(mControle, SIGNAL(Change()), this, SIGNAL(Change()));
 }
 
 CaixaDeTexto::CaixaDeTexto(const QString& nome, const AjustesDeTexto& ajustes)
@@ -62,6 +91,7 @@ CaixaDeTexto::CaixaDeTexto(const QString& nome, const AjustesDeTexto& ajustes)
 {}
 
 CaixaDeTexto::CaixaDeTexto(const QString& nome, const AjustesDeInteiro& ajustes)
+    // Settings go by their stored names, accents and all; the property is `cTextoNumerico` (tavik.h).
     : CaixaDeTexto(nome, {{"cTipo", int(tTipo::tvinteiro)}, {"cTextoNumérico", true}}, ajustes.MaxLength)
 {}
 
@@ -78,31 +108,31 @@ CaixaDeTexto::CaixaDeTexto(const QString& nome, const AjustesDeDecimal& ajustes)
 
 QString CaixaDeTexto::Text() const
 {
-    return mControle->property("Text").toString();
+    return porNome::le(mControle, "Text").toString();
 }
 
 std::optional<double> CaixaDeTexto::Value() const
 {
-    const QVariant valor = mControle->property("Value");
+    const QVariant valor = porNome::le(mControle, "Value");
     return valor.toString().isEmpty() ? std::nullopt : std::optional(valor.toDouble());
 }
 
 void CaixaDeTexto::setValue(const QString& texto)
 {
-    mControle->setProperty("Value", texto.isNull() ? QString("") : texto);
+    porNome::escreve(mControle, "Value", texto.isNull() ? QString("") : texto);
 }
 
 void CaixaDeTexto::setValue(std::optional<double> numero)
 {
     if (numero)
-        mControle->setProperty("Value", *numero);
+        porNome::escreve(mControle, "Value", *numero);
     else
         limpa();
 }
 
 int CaixaDeTexto::MaxLength() const
 {
-    return mControle->property("MaxLength").toInt();
+    return porNome::le(mControle, "MaxLength").toInt();
 }
 
 void CaixaDeTexto::marcaTudo()
@@ -113,7 +143,7 @@ void CaixaDeTexto::marcaTudo()
 
 void CaixaDeTexto::setLocked(bool bloqueada)
 {
-    mControle->setProperty("Locked", bloqueada);
+    porNome::escreve(mControle, "Locked", bloqueada);
     setEnabled(!bloqueada);
 }
 
@@ -121,8 +151,8 @@ Combo::Combo(const QString& nome, PropertyBag ajustes, int comportamento)
     : Controle(nome, classeDorvik,
                com(std::move(ajustes), {{"Comportamento", comportamento}, {"VisibleTxt", false}}))
 {
-    connect(mControle, SIGNAL(Selecao()), this, SIGNAL(Selecao()));
-    connect(mControle, SIGNAL(AoLimpar()), this, SIGNAL(AoLimpar()));
+    porNome::repassa(mControle, SIGNAL(Selecao()), this, SIGNAL(Selecao()));
+    porNome::repassa(mControle, SIGNAL(AoLimpar()), this, SIGNAL(AoLimpar()));
 }
 
 Combo::Combo(const QString& nome) : Combo(nome, {}, int(Comportamento::compAddItem)) {}
@@ -138,13 +168,13 @@ Combo::Combo(const QString& nome, const AjustesDeTabela& ajustes)
              {"Filtro", ajustes.filtro}},
             int(Comportamento::compEstatico))
 {
-    mControle->setProperty("ConexaoDB", QVariant::fromValue(adoCon));
+    porNome::escreve(mControle, "ConexaoDB", QVariant::fromValue(adoCon));
 }
 
 QVariant Combo::CR(int index) const
 {
     QVariant valor;
-    QMetaObject::invokeMethod(mControle, "CR", Q_RETURN_ARG(QVariant, valor), Q_ARG(int, index));
+    porNome::chama(mControle, "CR", Q_RETURN_ARG(QVariant, valor), Q_ARG(int, index));
     return valor;
 }
 
@@ -156,39 +186,39 @@ std::optional<int> Combo::chave(int index) const
 
 QString Combo::Text() const
 {
-    return mControle->property("Text").toString();
+    return porNome::le(mControle, "Text").toString();
 }
 
 void Combo::Requery(const QString& cFiltro)
 {
-    mControle->setProperty("cFiltro", cFiltro);
-    QMetaObject::invokeMethod(mControle, "Requery");
+    porNome::escreve(mControle, "cFiltro", cFiltro);
+    porNome::chama(mControle, "Requery");
 }
 
 void Combo::Encontrar(const QVariant& chave)
 {
-    QMetaObject::invokeMethod(mControle, "Encontrar", Q_ARG(QVariant, chave));
+    porNome::chama(mControle, "Encontrar", Q_ARG(QVariant, chave));
 }
 
 void Combo::SelecionaPrimeiro()
 {
-    QMetaObject::invokeMethod(mControle, "SelecionaPrimeiro");
+    porNome::chama(mControle, "SelecionaPrimeiro");
 }
 
 void Combo::AddItem(const Opcao& opcao)
 {
     const QString dados = textoGeral(opcao.chave) + '\t' + opcao.descricao;
-    QMetaObject::invokeMethod(mControle, "AddItem", Q_ARG(QVariant, dados));
+    porNome::chama(mControle, "AddItem", Q_ARG(QVariant, dados));
 }
 
 void Combo::Clear()
 {
-    QMetaObject::invokeMethod(mControle, "Clear");
+    porNome::chama(mControle, "Clear");
 }
 
 void Combo::RemoveAll()
 {
-    QMetaObject::invokeMethod(mControle, "RemoveAll");
+    porNome::chama(mControle, "RemoveAll");
 }
 
 void Combo::abreLista()

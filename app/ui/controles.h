@@ -9,6 +9,28 @@
 
 #include <QWidget>
 
+/// The members of a control reached by their names, as its library is loaded at run time and never
+/// linked. A name that the control lacks, or arguments that its method does not take, throw `Erro`:
+/// a misspelt name must fail where it is used, not quietly do nothing.
+namespace porNome {
+
+[[noreturn]] void semMembro(const QObject* controle, const char* membro);
+
+template <typename... Argumentos>
+void chama(QObject* controle, const char* metodo, Argumentos... argumentos)
+{
+    if (!QMetaObject::invokeMethod(controle, metodo, argumentos...))
+        semMembro(controle, metodo);
+}
+
+QVariant le(const QObject* controle, const char* propriedade);
+void escreve(QObject* controle, const char* propriedade, const QVariant& valor);
+
+/// Passes a signal of the control on as a signal of `destino`, both given with `SIGNAL()`.
+void repassa(QObject* controle, const char* sinal, QObject* destino, const char* nosso);
+
+} // namespace porNome
+
 /// The place of one control on a screen. It has the control's name, and tells when the user leaves it.
 class Controle : public QWidget {
     Q_OBJECT

@@ -45,7 +45,7 @@ Botao::Botao(const QString& nome, const QString& legenda, std::function<void()> 
     // Not every desktop focuses a clicked button, and the field being typed in must be left first.
     connect(this, &QPushButton::pressed, this, [this] { setFocus(); });
     const auto executa = [acao = std::move(acao)] {
-        // Typing ahead is fine, but a second click on a button that seemed stuck must not skip a step.
+        // Clicks but not keys: docs/architecture.md, "Clicks and keys while the program works".
         const QDeadlineTimer imediato(std::chrono::milliseconds(400));
         acao();
         if (imediato.hasExpired())

@@ -24,9 +24,8 @@ public:
 };
 
 /// A command button of a screen, which `sTraduzForm` translates. Enter presses it too. Its action runs
-/// under the error guard, and a click leads on once: the next screen shows its own button in the same
-/// place, and neither the second half of a double click, nor a key held down, nor the clicks made
-/// while a slow action ran may press that one too.
+/// under the error guard, and a click leads on once. Which clicks and keys count while it works, beside
+/// those of `Espera`: docs/architecture.md, "Clicks and keys while the program works".
 class Botao : public QPushButton {
     Q_OBJECT
 public:

@@ -29,6 +29,9 @@ class Tavik : public QFrame {
     Q_PROPERTY(tTipo cTipo MEMBER mTipo WRITE setTipo)
     Q_PROPERTY(bool Locked MEMBER mLocked WRITE setLocked)
     Q_PROPERTY(bool Enabled READ habilitado WRITE setHabilitado)
+    // moc takes only ASCII names, so these two properties lose the accents of the settings behind them.
+    // The settings keep theirs, "cTextoNumérico" and "cTxtNumEspaços": hosts store a box's settings and
+    // hand them back under those names, and `PropertyChanged` reports them so.
     Q_PROPERTY(bool cTextoNumerico MEMBER mTextoNumerico WRITE setTextoNumerico)
     Q_PROPERTY(bool cTxtNumEspacos MEMBER mTxtNumEspacos WRITE setTxtNumEspacos)
     Q_PROPERTY(QPixmap MouseIcon MEMBER mMouseIcon WRITE setMouseIcon)
