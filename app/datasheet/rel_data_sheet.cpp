@@ -107,7 +107,9 @@ class EscritorDeResultados {
 public:
     EscritorDeResultados(Pagina& pagina, const Folha& folha) : mPagina(pagina), mFolha(folha) {}
 
-    /// A row, with the dry bulbs of one part of its block.
+    /// A row, with the dry bulbs of one part of its block. The heading of a part opens a table of
+    /// its own, so that every page holding rows of the part also holds the dry bulbs above them;
+    /// `fechaParte` closes it.
     void escreve(const Folha::Fileira& fileira, Colunas parte)
     {
         using enum Folha::Fileira::Papel;
@@ -120,6 +122,8 @@ public:
             return resultado(fileira, parte);
         }
     }
+
+    void fechaParte() { mPagina.linhas("</table>", "</td>", "</tr>"); }
 
 private:
     void titulo(int bloco)
@@ -135,12 +139,15 @@ private:
     {
         if (parte.inicio > 0)
             mPagina.espacador();
-        mPagina.linha(R"(<tr class="tr2">)");
-        mPagina.celula(R"(<td height=12 align="left" class="texto" colspan=4 nowrap>)", "&nbsp;<b>",
-                       mTemperaturaAgua, "</b>");
-        for (int coluna = parte.inicio; coluna < parte.fim; ++coluna)
-            mPagina.celula(tdColuna, "<b>", mFolha.tbs()[coluna], " C°</b>");
-        mPagina.linha("</tr>");
+        mPagina.linhas("<tr>", "<td colspan=15>", tabelaSimples);
+        mPagina.cabecalho([&] {
+            mPagina.linha(R"(<tr class="tr2">)");
+            mPagina.celula(R"(<td height=12 align="left" class="texto" colspan=4 nowrap>)", "&nbsp;<b>",
+                           mTemperaturaAgua, "</b>");
+            for (int coluna = parte.inicio; coluna < parte.fim; ++coluna)
+                mPagina.celula(tdColuna, "<b>", mFolha.tbs()[coluna], " C°</b>");
+            mPagina.linha("</tr>");
+        });
     }
 
     void resultado(const Folha::Fileira& fileira, Colunas parte)
@@ -192,6 +199,7 @@ void escreveDataSheet(Pagina& pagina, const Folha& folha)
         for (const Colunas parte : partes) {
             for (int linha = topo + 1; linha < topo + folha.linhasPorBloco(); ++linha)
                 escritor.escreve(folha.fileira(linha), parte);
+            escritor.fechaParte();
         }
     }
 }

@@ -160,7 +160,7 @@ void escreveGrade(Pagina& pagina, TipoSimulacao simulacao, const std::vector<Uni
     const QString titulo = fTraduz("Unidades"), modelo = fTraduz("Modelo");
     for (const Colunas parte : partesDe(std::ssize(unidades), unidadesPorParte)) {
         abreParte();
-        escreveCabecalho(pagina, estilo, titulo, modelo, parte);
+        pagina.cabecalho([&] { escreveCabecalho(pagina, estilo, titulo, modelo, parte); });
         for (const Cabeca& cabeca : cabecas) {
             abreLinha(pagina, cabeca);
             const Grandeza grandeza = linhas[cabeca.linha].grandeza;

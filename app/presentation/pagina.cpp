@@ -61,6 +61,13 @@ void Pagina::titulo(const char* tr, const char* td, const QString& texto)
     linha("</tr>");
 }
 
+void Pagina::cabecalho(const std::function<void()>& escreve)
+{
+    linha("<thead>");
+    escreve();
+    linhas("</thead>", "<tbody>");
+}
+
 void Pagina::preenche(const QString& modelo, const QMap<QByteArray, QByteArray>& marcacoes,
                       const std::function<void()>& miolo)
 {

@@ -42,6 +42,10 @@ public:
     /// A row, given by its two opening tags, with the translation of `texto` in bold.
     void titulo(const char* tr, const char* td, const QString& texto);
 
+    /// The heading of a table, whose rows `escreve` writes. The browser prints it again at the top of
+    /// every page that the table runs onto. The rows after it, up to "</table>", are the table's body.
+    void cabecalho(const std::function<void()>& escreve);
+
     /// Writes a template of html/. In it {{name}} is one of `marcacoes`, {{texto:Fechar}} a translation
     /// and {{arquivo:pix.gif}} a file of the program folder. What is put in is not searched again.
     /// At {{miolo}}, `miolo` writes straight into this page, so that a long report is never copied.

@@ -23,6 +23,10 @@ void fechaTabela(Pagina& pagina)
     pagina.linhas("</table>", "</td>", "</tr>");
 }
 
+/// The most option positions in one part of the options table. Six captions of a long word each fit
+/// beside the room and its size on A4 and Letter in portrait.
+constexpr int posicoesPorParte = 6;
+
 void escreveOpcionais(Pagina& pagina, const Projeto& projeto, const std::vector<Unidade>& unidades,
                       const std::vector<CodigoDaUnidade>& codigos)
 {
@@ -30,13 +34,6 @@ void escreveOpcionais(Pagina& pagina, const Projeto& projeto, const std::vector<
     if (posicoes.empty())
         return;
     pagina.titulo("<tr class=tr3>", tituloDoSelecionamento, "OPCIONAIS");
-    abreTabela(pagina, "<tr class=tr3>");
-    pagina.linhas("<tr class=tr2>", celulaSemQuebra);
-    pagina.linha("<b>", fTraduz("Identificação"), ":</b>&nbsp;");
-    pagina.celula(celulaSemQuebra, "<b>", fTraduz("Tamanho"), ":</b>&nbsp;");
-    for (const Posicao& posicao : posicoes)
-        pagina.celula(celulaSemQuebra, "<b> ", posicao.legenda, ":</b>&nbsp;");
-    pagina.linha("</tr>");
 
     QHash<QString, QString> traducoes; // Of the few values that many rooms share.
     const auto traduzida = [&](const QString& descricao) -> const QString& {
@@ -46,19 +43,31 @@ void escreveOpcionais(Pagina& pagina, const Projeto& projeto, const std::vector<
         return *traducao;
     };
     const auto escolhas = leEscolhas(projeto);
-    const QString modelo = fTraduz("Modelo");
-    for (size_t i = 0; i < unidades.size(); ++i) {
-        pagina.linha("<tr>");
-        pagina.celula(celulaSemQuebra, modelo, QString::number(i + 1));
-        pagina.celula(celulaSemQuebra, codigos[i].tamanho, "&nbsp;");
-        for (const Posicao& posicao : posicoes) {
-            const auto escolha = escolhas.find({unidades[i].item, posicao.codigo});
-            pagina.celula(celulaSemQuebra,
-                          escolha == escolhas.end() ? QString() : traduzida(escolha->second.descricao));
+    const QString identificacao = fTraduz("Identificação"), tamanho = fTraduz("Tamanho"),
+                  modelo = fTraduz("Modelo");
+    for (const Colunas parte : partesDe(std::ssize(posicoes), posicoesPorParte)) {
+        abreTabela(pagina, "<tr class=tr3>");
+        pagina.cabecalho([&] {
+            pagina.linhas("<tr class=tr2>", celulaSemQuebra);
+            pagina.linha("<b>", identificacao, ":</b>&nbsp;");
+            pagina.celula(celulaSemQuebra, "<b>", tamanho, ":</b>&nbsp;");
+            for (int coluna = parte.inicio; coluna < parte.fim; ++coluna)
+                pagina.celula(celulaSemQuebra, "<b> ", posicoes[coluna].legenda, ":</b>&nbsp;");
+            pagina.linha("</tr>");
+        });
+        for (size_t i = 0; i < unidades.size(); ++i) {
+            pagina.linha("<tr>");
+            pagina.celula(celulaSemQuebra, modelo, QString::number(i + 1));
+            pagina.celula(celulaSemQuebra, codigos[i].tamanho, "&nbsp;");
+            for (int coluna = parte.inicio; coluna < parte.fim; ++coluna) {
+                const auto escolha = escolhas.find({unidades[i].item, posicoes[coluna].codigo});
+                pagina.celula(celulaSemQuebra,
+                              escolha == escolhas.end() ? QString() : traduzida(escolha->second.descricao));
+            }
         }
+        pagina.linha("</tr>");
+        fechaTabela(pagina);
     }
-    pagina.linha("</tr>");
-    fechaTabela(pagina);
 }
 
 void escreveCodigos(Pagina& pagina, const char* tdDoTitulo, const QString& legendaDoTamanho,
@@ -66,12 +75,14 @@ void escreveCodigos(Pagina& pagina, const char* tdDoTitulo, const QString& legen
 {
     pagina.titulo("<tr class=tr3>", tdDoTitulo, "CÓDIGO MONTADO");
     abreTabela(pagina);
-    pagina.linha("<tr class=tr2>");
-    pagina.celula("<td height=4 align=center class=texto>", "<b>", fTraduz("Identificação"), ":</b>");
-    pagina.celula(celulaCentrada, "<b>", fTraduz(legendaDoTamanho), ":</b>");
-    pagina.celula(celulaCentrada, "<b>", fTraduz("Código"), ":</b>");
-    pagina.celula(celulaCentrada, "<b>&nbsp</b>");
-    pagina.linha("</tr>");
+    pagina.cabecalho([&] {
+        pagina.linha("<tr class=tr2>");
+        pagina.celula("<td height=4 align=center class=texto>", "<b>", fTraduz("Identificação"), ":</b>");
+        pagina.celula(celulaCentrada, "<b>", fTraduz(legendaDoTamanho), ":</b>");
+        pagina.celula(celulaCentrada, "<b>", fTraduz("Código"), ":</b>");
+        pagina.celula(celulaCentrada, "<b>&nbsp</b>");
+        pagina.linha("</tr>");
+    });
 
     const QString modelo = fTraduz("Modelo");
     for (size_t i = 0; i < codigos.size(); ++i) {

@@ -100,6 +100,18 @@ struct Impresso {
         return figuras.join(' ');
     }
 
+    /// Each page, as its lines with their blanks simplified.
+    QList<QStringList> paginas() const
+    {
+        QList<QStringList> paginas;
+        for (const QString& pagina : texto.split('\f', Qt::SkipEmptyParts)) {
+            paginas << pagina.split('\n');
+            for (QString& linha : paginas.back())
+                linha = linha.simplified();
+        }
+        return paginas;
+    }
+
     /// The height of the word where it is printed smallest; 0 if it is not printed.
     double altura(const QString& palavra) const
     {
@@ -213,6 +225,50 @@ std::unique_ptr<Programa> folhaLarga()
     return programa;
 }
 
+/// 120 rooms of one size, on a model with 30 option positions whose captions are long words. At
+/// position p, room n has the value "Tipo" followed by a letter, A to C by n + p, and by p.
+std::unique_ptr<Programa> trintaOpcionais()
+{
+    auto programa = unidades(TipoSimulacao::Selecionamento, 120);
+    ExecuteSQL("UPDATE SEL_PROJETO_ITEM SET cod_capacidade = 4");
+    ExecuteSQL("DELETE FROM SEL_CODIGO WHERE cod_modelo = 1 AND ind_informacao = 1");
+    ExecuteSQL("DELETE FROM SEL_VALOR");
+    ExecuteSQL("DELETE FROM SEL_PROJETO_ITEM_OPCIONAL");
+    for (int posicao = 1; posicao <= 30; ++posicao) {
+        const QString legenda = QString("Compartimentação%1").arg(posicao);
+        ExecuteSQL("INSERT INTO SEL_CODIGO VALUES (1, ?, ?, 1, NULL, ?, 0)",
+                   {100 + posicao, 100 + posicao, legenda});
+        programa->semTraducao << legenda;
+        for (int letra = 0; letra < 3; ++letra) {
+            const QString valor = QString("Tipo%1%2").arg(QChar('A' + letra)).arg(posicao);
+            ExecuteSQL("INSERT INTO SEL_VALOR VALUES (?, ?, ?, NULL)",
+                       {3 * posicao + letra, 100 + posicao, valor});
+            programa->semTraducao << valor;
+        }
+        ExecuteSQL("INSERT INTO SEL_PROJETO_ITEM_OPCIONAL SELECT cod_item, ?, 3 * ? + (nroquarto + ?) % 3"
+                   " FROM SEL_PROJETO_ITEM WHERE nroquarto > 0",
+                   {100 + posicao, posicao, posicao});
+    }
+    return programa;
+}
+
+/// Two sizes, dry bulbs 5 to 30, water 4 to 12 and deltas 2 to 10, on a catalogue stretched to hold
+/// them all. A point has CT 1000 and CS 500 plus its dry bulb, and PC its water temperature.
+std::unique_ptr<Programa> folhaComprida()
+{
+    auto programa = std::make_unique<DataSheet>();
+    ExecuteSQL(
+        "UPDATE SEL_TABELA SET nro_at = 2 * nro_at - 7, nro_av = 2 * nro_av - 5, nro_as = 4 * nro_as - 86,"
+        " CT = 1000 + 4 * nro_as - 86, CS = 500 + 4 * nro_as - 86, PC = 2 * nro_at - 7 WHERE cod_tipo = 1");
+    programa->escolhe("cboCapacidadeFim", "12000 BTU/h");
+    programa->intervalo("TBS", "5 30 1");
+    programa->digita("txtTBUIni", "18");
+    programa->intervalo("TAgua", "4 12 1");
+    programa->intervalo("Delta", "2 10 1");
+    programa->clica("btnProximo");
+    return programa;
+}
+
 using Preparo = std::function<std::unique_ptr<Programa>()>;
 
 /// Captions with their units, and the figures that must stand beside them on paper.
@@ -225,6 +281,68 @@ QString serie(int primeiro, int ultimo, const std::function<QString(int)>& texto
     for (int numero = primeiro; numero <= ultimo; ++numero)
         textos << texto(numero);
     return textos.join(' ');
+}
+
+/// A table as it must stand on paper: the line that heads it, and the lines of its rows.
+struct TabelaImpressa {
+    QString cabecalho;
+    QSet<QString> linhas;
+};
+using Tabelas = QList<TabelaImpressa>;
+
+/// The tables of `trintaOpcionais`: six parts of the options, the codes, and the sensible capacities
+/// in the parts of the results, beside the "R" of "FRIO" written downwards.
+Tabelas tabelasDosOpcionais()
+{
+    Tabelas tabelas;
+    for (int primeira = 1; primeira <= 30; primeira += 6) {
+        TabelaImpressa& parte = tabelas.emplace_back();
+        parte.cabecalho = "Identificação: Tamanho: " + serie(primeira, primeira + 5, [](int p) {
+                              return QString("Compartimentação%1:").arg(p);
+                          });
+        for (int quarto = 1; quarto <= 120; ++quarto) {
+            parte.linhas << QString("Modelo%1 AMA 24 ").arg(quarto) +
+                                serie(primeira, primeira + 5, [&](int p) {
+                                    return QString("Tipo%1%2").arg(QChar('A' + (quarto + p) % 3)).arg(p);
+                                });
+        }
+    }
+    TabelaImpressa& codigos =
+        tabelas.emplace_back(TabelaImpressa{"Identificação: Produto - Tamanho: Código:", {}});
+    for (int quarto = 1; quarto <= 120; ++quarto)
+        codigos.linhas << QString("Modelo%1 AMA 24 AMA-24R3D2K-G4").arg(quarto);
+    for (int primeiro = 1; primeiro <= 120; primeiro += 10) {
+        tabelas.push_back(
+            {"Unidades " + serie(primeiro, primeiro + 9, [](int n) { return QString("Modelo%1").arg(n); }),
+             {"R Capacidade sensível: kcal/h " +
+              serie(5000 + primeiro, 5009 + primeiro, [](int n) { return QString::number(n); })}});
+    }
+    return tabelas;
+}
+
+/// The tables of `folhaComprida`, two parts of each block: each line stands in both blocks.
+Tabelas tabelasDaFolha()
+{
+    Tabelas tabelas;
+    for (const auto& [primeiro, ultimo] : {std::pair(5, 19), std::pair(20, 30)}) {
+        const auto colunas = [&](const std::function<QString(int)>& texto) {
+            return serie(primeiro, ultimo, texto);
+        };
+        TabelaImpressa& parte = tabelas.emplace_back();
+        parte.cabecalho = "Temperatura Água " + colunas([](int tbs) { return QString("%1 C°").arg(tbs); });
+        for (int agua = 4; agua <= 12; ++agua) {
+            for (int delta = 2; delta <= 10; ++delta) {
+                const QString grupo = QString("%1 %2 ").arg(agua).arg(agua + delta);
+                parte.linhas << grupo + "CT kcal/h " +
+                                    colunas([](int tbs) { return QString::number(1000 + tbs); })
+                             << grupo + "CS kcal/h " +
+                                    colunas([](int tbs) { return QString::number(500 + tbs); })
+                             << grupo + "PC kPa " + colunas([&](int) { return QString::number(agua); })
+                             << grupo + "Delta °C " + colunas([&](int) { return QString::number(delta); });
+            }
+        }
+    }
+    return tabelas;
 }
 
 } // namespace
@@ -320,6 +438,53 @@ private slots:
         // Chromium shrinks a page that is wider than the paper. The stylesheet prints figures at 9 px,
         // which pdftotext boxes 7.5 points high.
         const QString ultima = figuras.last().second.section(' ', -1);
+        QVERIFY2(impresso.altura(ultima) > 7, qPrintable(QString::number(impresso.altura(ultima))));
+    }
+
+    void printsEveryPartOfATableUnderItsHeading_data()
+    {
+        QTest::addColumn<Preparo>("prepara");
+        QTest::addColumn<QString>("papel");
+        QTest::addColumn<Tabelas>("tabelas");
+        for (const QString papel : {"A4", "Letter"}) {
+            QTest::addRow("Selecionamento, 120 rooms, 30 options, %s", qPrintable(papel))
+                << Preparo(trintaOpcionais) << papel << tabelasDosOpcionais();
+            QTest::addRow("Data Sheet, 2 sizes, 81 groups, 26 dry bulbs, %s", qPrintable(papel))
+                << Preparo(folhaComprida) << papel << tabelasDaFolha();
+        }
+    }
+
+    void printsEveryPartOfATableUnderItsHeading()
+    {
+        QFETCH(Preparo, prepara);
+        QFETCH(QString, papel);
+        QFETCH(Tabelas, tabelas);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not on PATH: the reports were not read on paper");
+        const std::unique_ptr<Programa> programa = prepara();
+        saidaDe(CMAKE_TOOL,
+                {"--install", BUILD_FOLDER, "--component", "reports", "--prefix", vgsPastaPrograma});
+        programa->clica("btnProximo");
+
+        const Impresso impresso = imprime(programa->ambiente.abertos.value(0), papel);
+        const QList<QStringList> paginas = impresso.paginas();
+        QSet<QString> impressas;
+        for (const QStringList& linhas : paginas)
+            impressas.unite(QSet<QString>(linhas.begin(), linhas.end()));
+        QStringList semCabecalho;
+        for (const TabelaImpressa& tabela : tabelas) {
+            QCOMPARE(QSet<QString>(tabela.linhas).subtract(impressas), QSet<QString>());
+            for (int numero = 0; numero < paginas.size(); ++numero) {
+                const QStringList& pagina = paginas[numero];
+                const bool comLinhas = std::ranges::any_of(
+                    pagina, [&](const QString& linha) { return tabela.linhas.contains(linha); });
+                if (comLinhas && !pagina.contains(tabela.cabecalho))
+                    semCabecalho << QString("page %1: %2").arg(numero + 1).arg(tabela.cabecalho);
+            }
+        }
+        QCOMPARE(semCabecalho, QStringList());
+        QVERIFY2(paginas.size() > 10, qPrintable(QString::number(paginas.size())));
+        const QString ultima = tabelas.first().cabecalho.section(' ', -1);
         QVERIFY2(impresso.altura(ultima) > 7, qPrintable(QString::number(impresso.altura(ultima))));
     }
 };
