@@ -58,7 +58,10 @@ Nativo* nativoDe(const QVariant& alca, const char* tipo)
 
 sqlite3* conexaoNativa(const QSqlDatabase& conexao)
 {
-    return nativoDe<sqlite3>(conexao.driver()->handle(), "sqlite3*");
+    sqlite3* nativa = nativoDe<sqlite3>(conexao.driver()->handle(), "sqlite3*");
+    if (!nativa)
+        throw Erro("O banco de dados está fechado, pois não foi possível abri-lo outra vez.", Erro::Arquivo);
+    return nativa;
 }
 
 sqlite3_stmt* comandoNativo(const QSqlQuery& consulta)

@@ -5,7 +5,8 @@ class QSqlQuery;
 struct sqlite3;
 struct sqlite3_stmt;
 
-/// The SQLite connection under a handle; null while it is closed. Throws `Erro` for another driver.
+/// The SQLite connection under an open handle. Throws `Erro` while it is closed, as after a failed
+/// reopen, for SQLite would not survive a null connection, and for another driver.
 sqlite3* conexaoNativa(const QSqlDatabase& conexao);
 
 /// The SQLite statement under a prepared query. Throws `Erro` for another driver.

@@ -110,14 +110,24 @@ void ReopenConnection()
 {
     Comando::descartaPreparados();
     adoCon.close();
-    abreEConfere(vgsCaminhoBase + vgsNomeBase);
+    try {
+        abreEConfere(vgsCaminhoBase + vgsNomeBase);
+    } catch (const Erro&) {
+        // Closed, rather than open on a file that failed its checks: the next write tries again.
+        adoCon.close();
+        throw;
+    }
 }
 
 void reabreSeFicouGravavel()
 {
+    if (!adoCon.isOpen()) {
+        ReopenConnection();
+        return;
+    }
     sqlite3* nativa = conexaoNativa(adoCon);
-    if (!nativa || (sqlite3_db_readonly(nativa, "main") == 1 && sqlite3_get_autocommit(nativa) &&
-                    QFileInfo(vgsCaminhoBase + vgsNomeBase).isWritable()))
+    if (sqlite3_db_readonly(nativa, "main") == 1 && sqlite3_get_autocommit(nativa) &&
+        QFileInfo(vgsCaminhoBase + vgsNomeBase).isWritable())
         ReopenConnection();
 }
 

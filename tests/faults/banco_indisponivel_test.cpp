@@ -224,6 +224,42 @@ private slots:
         programa.mensagens();
     }
 
+    void aFailedReopenIsReportedUntilTheFileCanBeReadAgain()
+    {
+        Programa programa;
+        povoa(programa);
+        const Trabalho& anexacao = trabalhoChamado("attached file");
+        // What the user does first once the file is readable again: a write, or only a read.
+        const std::pair<const char*, std::function<bool()>> depois[] = {
+            {"btnAnexar", [&] { return anexacao.feito(); }},
+            {"btnConsImagem", [&] { return programa.tela() == "cdconsImagem"; }},
+        };
+        for (const auto& [botao, feito] : depois) {
+            anexacao.prepara(programa);
+            const QStringList digitadas = entradas(programa);
+            const QString banco = vgsCaminhoBase + vgsNomeBase;
+            {
+                // Opened while protected, then writable but unreadable: the save opens it anew, which
+                // fails and leaves the program without a connection.
+                const SemPermissao protecao(banco);
+                QFile::setPermissions(banco, QFile::WriteOwner);
+                programa.clica("btnSalvar");
+                QCOMPARE(programa.erros().value(0).section("\n\n", 1),
+                         "O arquivo não pode ser lido: unable to open database file");
+                QVERIFY(!adoCon.isOpen());
+                for (const char* outro : {"btnAnexar", "btnSalvar", "btnConsImagem"}) {
+                    programa.clica(outro);
+                    QCOMPARE(programa.erros().size(), 1);
+                    QCOMPARE(entradas(programa), digitadas);
+                }
+            }
+            programa.clica(botao);
+            QCOMPARE(programa.erros(), QStringList());
+            QVERIFY2(feito(), botao);
+            QCOMPARE(programa.mensagens(), QStringList());
+        }
+    }
+
     void aScreenThatCannotBeOpenedLeavesThePresentOne()
     {
         const std::pair<const char*, const char*> casos[] = {
