@@ -4,8 +4,12 @@
 #include "tests/faults/trabalhos.h"
 
 #include <QApplication>
+#include <QTemporaryFile>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -15,6 +19,7 @@ namespace {
 const QString cheio = "Não há espaço no disco do banco de dados.\n\ndatabase or disk is full";
 const QString soLeitura = "O banco de dados, ou a sua pasta, está protegido contra gravação.\n\nattempt to "
                           "write a readonly database";
+const QString protegido = "O banco de dados, ou a sua pasta, está protegido contra gravação.";
 const QString emUso =
     "O banco de dados está em uso por outro programa. Tente outra vez.\n\ndatabase is locked";
 
@@ -75,6 +80,42 @@ private:
     QFile::Permissions mModo;
 };
 
+/// A file or folder made immutable while the program has it open, which even root cannot write.
+class Imutavel : public Causa {
+public:
+    explicit Imutavel(const QString& caminho) : mArquivo(open(QFile::encodeName(caminho), O_RDONLY))
+    {
+        ioctl(mArquivo, FS_IOC_GETFLAGS, &mMarcas);
+        int imutavel = mMarcas | FS_IMMUTABLE_FL;
+        if (ioctl(mArquivo, FS_IOC_SETFLAGS, &imutavel) != 0)
+            qFatal("This file system cannot make %s immutable.", qPrintable(caminho));
+    }
+
+    /// It takes a privilege, and a file system that knows the flag.
+    static bool possivel()
+    {
+        QTemporaryFile arquivo(QDir::currentPath() + "/imutavel-XXXXXX");
+        if (!arquivo.open())
+            return false;
+        int marcas = 0;
+        ioctl(arquivo.handle(), FS_IOC_GETFLAGS, &marcas);
+        int imutavel = marcas | FS_IMMUTABLE_FL;
+        const bool feito = ioctl(arquivo.handle(), FS_IOC_SETFLAGS, &imutavel) == 0;
+        ioctl(arquivo.handle(), FS_IOC_SETFLAGS, &marcas);
+        return feito;
+    }
+
+    ~Imutavel() override
+    {
+        ioctl(mArquivo, FS_IOC_SETFLAGS, &mMarcas);
+        close(mArquivo);
+    }
+
+private:
+    int mArquivo;
+    int mMarcas = 0;
+};
+
 /// How often the program would have waited out its whole time-out.
 int esperas = 0;
 
@@ -109,6 +150,10 @@ const struct {
     {"read-only file", soLeitura,
      [](int) -> Causa* { return new SemPermissao(vgsCaminhoBase + vgsNomeBase); }},
     {"read-only folder", soLeitura, [](int) -> Causa* { return new SemPermissao(vgsCaminhoBase); }},
+    {"immutable file", protegido + "\n\ndisk I/O error",
+     [](int) -> Causa* { return new Imutavel(vgsCaminhoBase + vgsNomeBase); }},
+    {"immutable folder", protegido + "\n\nunable to open database file",
+     [](int) -> Causa* { return new Imutavel(vgsCaminhoBase); }},
     {"writer", emUso, [](int) -> Causa* { return new Trava("BEGIN IMMEDIATE"); }},
     {"exclusive lock", emUso, [](int) -> Causa* { return new Trava("BEGIN EXCLUSIVE"); }},
     {"reader", emUso, [](int) -> Causa* { return new Trava("BEGIN; SELECT * FROM SEL_TIPO"); }},
@@ -148,9 +193,12 @@ private slots:
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("indice");
+        const bool imutaveis = Imutavel::possivel();
         // The short form takes every screen with a third of the causes, in turn.
         for (int vez = 0; const Trabalho& trabalho : trabalhos()) {
             for (int i = 0; i < std::ssize(causas); ++i) {
+                if (!imutaveis && QByteArray(causas[i].nome).startsWith("immutable"))
+                    continue;
                 if (formaLonga() || i % 3 == vez % 3)
                     QTest::addRow("%s, %s", trabalho.nome, causas[i].nome) << trabalho.nome << i;
             }
