@@ -15,3 +15,7 @@ sqlite3_stmt* comandoNativo(const QSqlQuery& consulta);
 /// Makes `LIKE` and the collation `NOCASE` ignore the case of accented letters too; SQLite's own
 /// know only ASCII. The file stays readable by any SQLite tool, as long as no index uses `NOCASE`.
 void ignoraCaixaDosAcentos(const QSqlDatabase& conexao);
+
+/// Lets a statement wait up to `milissegundos` for another program's lock, as SQLite's own time-out
+/// does, but under the hourglass from the first wait until the program takes its events again.
+void esperaPelasTravas(const QSqlDatabase& conexao, int milissegundos);

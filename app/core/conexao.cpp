@@ -58,6 +58,7 @@ void abreEConfere(const QString& arquivo)
     if (!adoCon.open())
         throw Erro("O arquivo não pode ser lido: " + adoCon.lastError().databaseText(), Erro::Arquivo);
     ignoraCaixaDosAcentos(adoCon);
+    esperaPelasTravas(adoCon, 10000);
     // Otherwise a savepoint copies the pages it changes to a file, which halves the speed of the engine.
     Comando("PRAGMA temp_store = MEMORY").executa();
     // Otherwise a large save writes to the file before its commit. That shuts out the readers for the rest
@@ -93,7 +94,7 @@ void OpenConnection()
 {
     CloseConnection();
     adoCon = QSqlDatabase::addDatabase("QSQLITE", nomeDaConexao);
-    adoCon.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000");
+    adoCon.setConnectOptions("QSQLITE_OPEN_URI");
     adoCon.setDatabaseName(ConnectionString());
 
     const QString arquivo = vgsCaminhoBase + vgsNomeBase;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -12,6 +13,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -306,6 +308,32 @@ private slots:
             QVERIFY2(feito(), botao);
             QCOMPARE(programa.mensagens(), QStringList());
         }
+    }
+
+    void aSaveThatWaitsForAnotherProgramShowsTheHourglass()
+    {
+        Programa programa;
+        povoa(programa);
+        const Trabalho& trabalho = trabalhoChamado("changed project");
+        trabalho.prepara(programa);
+        sqlite3* outra = nullptr;
+        sqlite3_open(QFile::encodeName(vgsCaminhoBase + vgsNomeBase), &outra);
+        QCOMPARE(sqlite3_exec(outra, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        // The program waits on the one thread that could look at it, so another looks, and then lets go.
+        std::optional<Qt::CursorShape> cursor;
+        std::thread outroPrograma([&] {
+            QThread::msleep(500);
+            if (const QCursor* atual = QApplication::overrideCursor())
+                cursor = atual->shape();
+            sqlite3_exec(outra, "ROLLBACK", nullptr, nullptr, nullptr);
+        });
+        programa.clica(trabalho.botao);
+        outroPrograma.join();
+        sqlite3_close(outra);
+        QCOMPARE(cursor, Qt::WaitCursor);
+        QVERIFY(trabalho.feito());
+        QCOMPARE(programa.erros(), QStringList());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void aScreenThatCannotBeOpenedLeavesThePresentOne()
