@@ -178,6 +178,7 @@ INSERT INTO texts VALUES
 ('Nome da imagem', 'Picture name', 'Nombre de la imagen'),
 ('Tipo da imagem', 'Picture type', 'Tipo de la imagen'),
 ('Preencha todos os campos marcados com *.', 'Fill in all the fields marked *.', 'Complete todos los campos marcados con *.'),
+('Um caractere nulo não pode ser gravado. Apague-o do campo', 'A null character cannot be saved. Delete it from the field', 'Un carácter nulo no se puede grabar. Bórrelo del campo'),
 ('Registro Inserido com sucesso!', 'The record was added!', '¡Registro añadido con éxito!'),
 ('Registro Atualizado com sucesso!', 'The record was updated!', '¡Registro actualizado con éxito!'),
 ('Registro Excluido com sucesso!', 'The record was deleted!', '¡Registro eliminado con éxito!'),

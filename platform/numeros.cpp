@@ -63,8 +63,17 @@ QString textoGeral(double valor, const QLocale& local)
 QString textoFixo(double valor, int decimais, Milhar milhar, const QLocale& local)
 {
     const double arredondado = arredondaParaLonge(valor, decimais);
-    QString texto = QString::number(std::abs(arredondado), 'f', decimais);
-    const qsizetype inteiros = decimais > 0 ? texto.indexOf(u'.') : texto.size();
+    // From the same digits as `textoGeral`: a number too large to keep its decimals would otherwise
+    // show the binary noise of its last digits.
+    QString texto = QString::number(std::abs(comAlgarismos(arredondado, algarismosDeUmDouble)), 'f',
+                                    QLocale::FloatingPointShortest);
+    qsizetype inteiros = texto.indexOf(u'.');
+    if (inteiros < 0) {
+        inteiros = texto.size();
+        if (decimais > 0)
+            texto += u'.';
+    }
+    texto = texto.leftJustified(decimais > 0 ? inteiros + 1 + decimais : inteiros, u'0');
     texto.replace(u'.', local.decimalPoint());
     if (milhar == Milhar::ComSeparador) {
         for (qsizetype posicao = inteiros - 3; posicao > 0; posicao -= 3)

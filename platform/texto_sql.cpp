@@ -2,10 +2,13 @@
 
 #include "platform/erro.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlResult>
+#include <QTimer>
 #include <QVariant>
 
 #include <sqlite3.h>
@@ -54,11 +57,33 @@ Nativo* nativoDe(const QVariant& alca, const char* tipo)
     return *static_cast<Nativo* const*>(alca.constData());
 }
 
+/// SQLite calls it again and again while another program holds the lock; `milissegundos` is the time-out.
+int esperaPelaTrava(void* milissegundos, int vezes)
+{
+    static QDeadlineTimer prazo;
+    if (vezes == 0) {
+        prazo.setRemainingTime(qintptr(milissegundos));
+        // The handler runs inside a statement, where no event may be handled: the hourglass goes
+        // once the program is back at its events.
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            QTimer::singleShot(0, qApp, [] { QApplication::restoreOverrideCursor(); });
+        }
+    }
+    if (prazo.hasExpired())
+        return 0;
+    sqlite3_sleep(int(qMin<qint64>(prazo.remainingTime(), 20)));
+    return 1;
+}
+
 } // namespace
 
 sqlite3* conexaoNativa(const QSqlDatabase& conexao)
 {
-    return nativoDe<sqlite3>(conexao.driver()->handle(), "sqlite3*");
+    sqlite3* nativa = nativoDe<sqlite3>(conexao.driver()->handle(), "sqlite3*");
+    if (!nativa)
+        throw Erro("O banco de dados está fechado, pois não foi possível abri-lo outra vez.", Erro::Arquivo);
+    return nativa;
 }
 
 sqlite3_stmt* comandoNativo(const QSqlQuery& consulta)
@@ -72,4 +97,10 @@ void ignoraCaixaDosAcentos(const QSqlDatabase& conexao)
     sqlite3_create_collation(nativa, "NOCASE", SQLITE_UTF8, nullptr, compara);
     sqlite3_create_function(nativa, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, like, nullptr,
                             nullptr);
+}
+
+void esperaPelasTravas(const QSqlDatabase& conexao, int milissegundos)
+{
+    sqlite3_busy_handler(conexaoNativa(conexao), esperaPelaTrava,
+                         reinterpret_cast<void*>(qintptr(milissegundos)));
 }

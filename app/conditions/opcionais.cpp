@@ -4,6 +4,7 @@
 #include "app/engine/regra.h"
 #include "platform/erro.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -107,8 +108,10 @@ Opcionais sCarregaOpcionais(const Projeto& projeto)
 void fGravaOpcionais(const Projeto& projeto, const Opcionais& opcionais)
 {
     const clBusRegra objRegra;
+    std::vector<int> itens;
+    std::ranges::transform(opcionais.quartos, std::back_inserter(itens), &OpcionaisDoQuarto::item);
     Transacao transacao;
-    exigeProjeto(projeto.codigo);
+    exigeQuartos(projeto, std::move(itens));
     for (const OpcionaisDoQuarto& quarto : opcionais.quartos) {
         for (size_t i = 0; i < opcionais.posicoes.size(); ++i) {
             const int codigo = opcionais.posicoes[i].codigo;

@@ -1,5 +1,6 @@
 #include "app/core/comando.h"
 
+#include "app/core/conexao.h"
 #include "app/core/erro_do_banco.h"
 #include "app/core/globais.h"
 #include "platform/texto_sql.h"
@@ -29,6 +30,10 @@ Comando::Comando(const QString& sql) : mConsulta(preparados.value(sql))
 {
     if (mConsulta && !mConsulta->isActive())
         return;
+    // A failed reopen leaves the connection closed, and Qt would fail with no reason given. Once the
+    // file can be read again, the next statement finds it open.
+    if (!adoCon.isOpen())
+        ReopenConnection();
     mConsulta = std::make_shared<QSqlQuery>(adoCon);
     mConsulta->setForwardOnly(true);
     if (!mConsulta->prepare(sql))

@@ -58,6 +58,7 @@ void abreEConfere(const QString& arquivo)
     if (!adoCon.open())
         throw Erro("O arquivo não pode ser lido: " + adoCon.lastError().databaseText(), Erro::Arquivo);
     ignoraCaixaDosAcentos(adoCon);
+    esperaPelasTravas(adoCon, 10000);
     // Otherwise a savepoint copies the pages it changes to a file, which halves the speed of the engine.
     Comando("PRAGMA temp_store = MEMORY").executa();
     // Otherwise a large save writes to the file before its commit. That shuts out the readers for the rest
@@ -93,7 +94,7 @@ void OpenConnection()
 {
     CloseConnection();
     adoCon = QSqlDatabase::addDatabase("QSQLITE", nomeDaConexao);
-    adoCon.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000");
+    adoCon.setConnectOptions("QSQLITE_OPEN_URI");
     adoCon.setDatabaseName(ConnectionString());
 
     const QString arquivo = vgsCaminhoBase + vgsNomeBase;
@@ -110,14 +111,24 @@ void ReopenConnection()
 {
     Comando::descartaPreparados();
     adoCon.close();
-    abreEConfere(vgsCaminhoBase + vgsNomeBase);
+    try {
+        abreEConfere(vgsCaminhoBase + vgsNomeBase);
+    } catch (const Erro&) {
+        // Closed, rather than open on a file that failed its checks: the next write tries again.
+        adoCon.close();
+        throw;
+    }
 }
 
 void reabreSeFicouGravavel()
 {
+    if (!adoCon.isOpen()) {
+        ReopenConnection();
+        return;
+    }
     sqlite3* nativa = conexaoNativa(adoCon);
-    if (!nativa || (sqlite3_db_readonly(nativa, "main") == 1 && sqlite3_get_autocommit(nativa) &&
-                    QFileInfo(vgsCaminhoBase + vgsNomeBase).isWritable()))
+    if (sqlite3_db_readonly(nativa, "main") == 1 && sqlite3_get_autocommit(nativa) &&
+        QFileInfo(vgsCaminhoBase + vgsNomeBase).isWritable())
         ReopenConnection();
 }
 

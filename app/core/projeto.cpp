@@ -1,8 +1,11 @@
 #include "app/core/projeto.h"
 
+#include "app/core/database.h"
 #include "app/core/tabelas.h"
 #include "app/core/traducao.h"
 #include "platform/erro.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +58,21 @@ void atualizaProjeto(int cod_projeto, const Campos& campos)
 void exigeProjeto(int cod_projeto)
 {
     registroDoProjeto(cod_projeto);
+}
+
+void exigeQuartos(const Projeto& projeto, std::vector<int> itens)
+{
+    exigeProjeto(projeto.codigo);
+    std::vector<int> presentes;
+    for (const Linha& quarto : OpenSnapshot("SELECT cod_item FROM SEL_PROJETO_ITEM WHERE cod_projeto = ? AND "
+                                            "ind_tipo = ? AND nroquarto > 0 ORDER BY cod_item",
+                                            {projeto.codigo, projeto.tipo}))
+        presentes.push_back(quarto.inteiro("cod_item"));
+    std::ranges::sort(itens);
+    if (itens != presentes)
+        throw Erro(QString("O projeto %1 foi alterado por outro programa: as suas unidades não são mais as "
+                           "desta tela. Nada foi gravado.")
+                       .arg(projeto.codigo));
 }
 
 QString nomeDaSimulacao(TipoSimulacao tipo)

@@ -26,5 +26,9 @@ void atualizaProjeto(int cod_projeto, const Campos& campos);
 /// For a save to call inside its transaction, so that it never succeeds on nothing.
 void exigeProjeto(int cod_projeto);
 
+/// The same for a save of every room, which must also find the rooms of the project's simulation as it
+/// read them: choices stored for a room that another program has removed would stay behind.
+void exigeQuartos(const Projeto& projeto, std::vector<int> itens);
+
 /// "Performance" and "Selecionamento" translated; "Data Sheet" is the same in every language.
 QString nomeDaSimulacao(TipoSimulacao tipo);

@@ -33,7 +33,7 @@ Transacao::Transacao()
 Transacao::~Transacao()
 {
     // This fails only when SQLite has rolled back by itself, as it may on a full disk.
-    if (!mConfirmada)
+    if (!mConfirmada && adoCon.isOpen())
         tenta(mExterna ? "ROLLBACK" : "ROLLBACK TO interna; RELEASE interna");
 }
 

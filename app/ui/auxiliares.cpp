@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QScreen>
 
-void avisa(QWidget* pai, const QString& mensagem)
+void avisa(QWidget* pai, const QString& mensagem, const QString& complemento)
 {
-    Ambiente::atual().mensagem(pai, Icone::Exclamacao, vgsEmpresa, fTraduz(mensagem));
+    const QString texto = fTraduz(mensagem);
+    Ambiente::atual().mensagem(pai, Icone::Exclamacao, vgsEmpresa,
+                               complemento.isEmpty() ? texto : texto + ' ' + complemento);
 }
 
 void informa(QWidget* pai, const QString& mensagem)

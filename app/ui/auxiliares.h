@@ -7,8 +7,9 @@
 class QLineEdit;
 class QWidget;
 
-/// A translated message box with the exclamation icon, titled with the company name.
-void avisa(QWidget* pai, const QString& mensagem);
+/// A translated message box with the exclamation icon, titled with the company name. `complemento`,
+/// such as the caption of a field, follows the message after a blank, as it stands.
+void avisa(QWidget* pai, const QString& mensagem, const QString& complemento = {});
 
 /// The same with the information icon.
 void informa(QWidget* pai, const QString& mensagem);

@@ -18,7 +18,8 @@ Formulario::Formulario(int larguraDosCampos)
 void Formulario::linha(const QString& legenda, QWidget* campo, Preenchimento preenchimento)
 {
     auto* rotulo = new Rotulo(legenda);
-    rotulo->setMargin(3); // Level with the first line of the field.
+    rotulo->setMargin(3);    // Level with the first line of the field.
+    rotulo->setBuddy(campo); // So that a message can name the field.
     addWidget(rotulo, mLinhas, Legendas, Qt::AlignRight | Qt::AlignTop);
 
     // A field of fixed width has its mark right behind it, and not at the end of the column.

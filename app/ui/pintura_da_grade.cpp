@@ -117,8 +117,14 @@ void CabecalhoDeColunas::paintEvent(QPaintEvent*)
     pintor.setPen(cor::branco);
     pintor.setFont(negrito(font()));
     for (int i = qMax(0, logicalIndexAt(0)); i < count() && sectionViewportPosition(i) < width(); ++i) {
-        pintor.drawText(QRect(sectionViewportPosition(i), 0, sectionSize(i), height()), Qt::AlignCenter,
-                        model()->headerData(i, Qt::Horizontal).toString());
+        // A heading keeps to the part of its column in view, shortened if need be: cut at the edge, it
+        // would seem to run on under the caption beside it.
+        const QRect secao(sectionViewportPosition(i), 0, sectionSize(i), height());
+        const QRect aVista = secao.intersected(viewport()->rect()).adjusted(folga / 2, 0, -folga / 2, 0);
+        const Qt::TextElideMode corte = secao.left() < 0 ? Qt::ElideLeft : Qt::ElideRight;
+        pintor.drawText(aVista, Qt::AlignCenter,
+                        pintor.fontMetrics().elidedText(model()->headerData(i, Qt::Horizontal).toString(),
+                                                        corte, aVista.width()));
     }
 }
 

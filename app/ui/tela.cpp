@@ -1,6 +1,7 @@
 #include "app/ui/tela.h"
 
 #include "app/ui/auxiliares.h"
+#include "app/ui/controles.h"
 #include "app/ui/estilo.h"
 
 Tela::Tela(PilhaDeTelas& pilha, const QString& titulo)
@@ -43,11 +44,33 @@ Botao* Tela::botaoAEsquerda(const QString& nome, const QString& legenda, std::fu
 bool Tela::aceita(const std::optional<Falha>& falha)
 {
     if (!falha)
-        return true;
+        return semNulos();
     avisa(this, falha->mensagem);
     if (QWidget* campo = falha->campo ? findChild<QWidget*>(falha->campo) : nullptr)
         campo->setFocus();
     return false;
+}
+
+/// Typing cannot put a null character into a box, but another program can write one into the database,
+/// and no statement can carry it. The user is told which box to mend.
+bool Tela::semNulos()
+{
+    for (CaixaDeTexto* caixa : findChildren<CaixaDeTexto*>()) {
+        if (!caixa->Text().contains(QChar::Null))
+            continue;
+        QString legenda = caixa->objectName();
+        for (const QLabel* rotulo : findChildren<QLabel*>()) {
+            if (rotulo->buddy() == caixa) {
+                legenda = rotulo->text().trimmed();
+                if (legenda.endsWith(u':'))
+                    legenda = legenda.chopped(1).trimmed();
+            }
+        }
+        avisa(this, "Um caractere nulo não pode ser gravado. Apague-o do campo", legenda + '.');
+        caixa->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void Tela::concluiMontagem()

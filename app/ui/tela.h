@@ -32,6 +32,7 @@ protected:
     Botao* botaoAEsquerda(const QString& nome, const QString& legenda, std::function<void()> acao);
 
     /// True when there is no failure. Otherwise shows its message and puts the focus on its field.
+    /// A box that holds a null character is a failure too.
     bool aceita(const std::optional<Falha>& falha);
 
     PilhaDeTelas& mPilha;
@@ -40,6 +41,7 @@ private:
     friend class PilhaDeTelas;
     void concluiMontagem();
     void focaPrimeiroCampo();
+    bool semNulos();
 
     QVBoxLayout* mCorpo;
     QHBoxLayout* mEsquerda;

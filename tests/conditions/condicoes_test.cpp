@@ -3,6 +3,7 @@
 #include "tests/support/projetos.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QScrollBar>
 
 namespace {
@@ -183,6 +184,28 @@ private slots:
         programa.tecla("20");
         programa.fotografa("quartos-muitos");
         QCOMPARE(celula.data().toString(), "20,00");
+    }
+
+    void aHeadingPartlyScrolledStaysInItsColumn()
+    {
+        Programa programa;
+        abreSelecionamento(programa, 20);
+        programa.clica("btnProximo");
+        QHeaderView* cabecalho = programa.grade()->horizontalHeader();
+        QScrollBar* barra = programa.grade()->horizontalScrollBar();
+        const int coluna = cabecalho->sectionSize(0);
+        // Through one column a few pixels at a time: no heading may touch either end of the band.
+        for (int deslocamento = coluna * 3; deslocamento <= coluna * 4; deslocamento += 3) {
+            barra->setValue(deslocamento);
+            const QImage faixa = cabecalho->grab().toImage();
+            for (const int x : {0, 1, faixa.width() - 2, faixa.width() - 1}) {
+                for (int y = 0; y < faixa.height(); ++y)
+                    QVERIFY2(faixa.pixelColor(x, y).lightness() < 128,
+                             qPrintable(QString::number(deslocamento)));
+            }
+        }
+        barra->setValue(coluna * 3 + coluna * 2 / 3);
+        programa.fotografa("quartos-rolados");
     }
 
     void aClickLeavesACellsListOpen()

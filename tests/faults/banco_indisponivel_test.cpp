@@ -4,10 +4,16 @@
 #include "tests/faults/trabalhos.h"
 
 #include <QApplication>
+#include <QTemporaryFile>
+#include <QThread>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -15,6 +21,7 @@ namespace {
 const QString cheio = "Não há espaço no disco do banco de dados.\n\ndatabase or disk is full";
 const QString soLeitura = "O banco de dados, ou a sua pasta, está protegido contra gravação.\n\nattempt to "
                           "write a readonly database";
+const QString protegido = "O banco de dados, ou a sua pasta, está protegido contra gravação.";
 const QString emUso =
     "O banco de dados está em uso por outro programa. Tente outra vez.\n\ndatabase is locked";
 
@@ -75,6 +82,42 @@ private:
     QFile::Permissions mModo;
 };
 
+/// A file or folder made immutable while the program has it open, which even root cannot write.
+class Imutavel : public Causa {
+public:
+    explicit Imutavel(const QString& caminho) : mArquivo(open(QFile::encodeName(caminho), O_RDONLY))
+    {
+        ioctl(mArquivo, FS_IOC_GETFLAGS, &mMarcas);
+        int imutavel = mMarcas | FS_IMMUTABLE_FL;
+        if (ioctl(mArquivo, FS_IOC_SETFLAGS, &imutavel) != 0)
+            qFatal("This file system cannot make %s immutable.", qPrintable(caminho));
+    }
+
+    /// It takes a privilege, and a file system that knows the flag.
+    static bool possivel()
+    {
+        QTemporaryFile arquivo(QDir::currentPath() + "/imutavel-XXXXXX");
+        if (!arquivo.open())
+            return false;
+        int marcas = 0;
+        ioctl(arquivo.handle(), FS_IOC_GETFLAGS, &marcas);
+        int imutavel = marcas | FS_IMMUTABLE_FL;
+        const bool feito = ioctl(arquivo.handle(), FS_IOC_SETFLAGS, &imutavel) == 0;
+        ioctl(arquivo.handle(), FS_IOC_SETFLAGS, &marcas);
+        return feito;
+    }
+
+    ~Imutavel() override
+    {
+        ioctl(mArquivo, FS_IOC_SETFLAGS, &mMarcas);
+        close(mArquivo);
+    }
+
+private:
+    int mArquivo;
+    int mMarcas = 0;
+};
+
 /// How often the program would have waited out its whole time-out.
 int esperas = 0;
 
@@ -109,6 +152,10 @@ const struct {
     {"read-only file", soLeitura,
      [](int) -> Causa* { return new SemPermissao(vgsCaminhoBase + vgsNomeBase); }},
     {"read-only folder", soLeitura, [](int) -> Causa* { return new SemPermissao(vgsCaminhoBase); }},
+    {"immutable file", protegido + "\n\ndisk I/O error",
+     [](int) -> Causa* { return new Imutavel(vgsCaminhoBase + vgsNomeBase); }},
+    {"immutable folder", protegido + "\n\nunable to open database file",
+     [](int) -> Causa* { return new Imutavel(vgsCaminhoBase); }},
     {"writer", emUso, [](int) -> Causa* { return new Trava("BEGIN IMMEDIATE"); }},
     {"exclusive lock", emUso, [](int) -> Causa* { return new Trava("BEGIN EXCLUSIVE"); }},
     {"reader", emUso, [](int) -> Causa* { return new Trava("BEGIN; SELECT * FROM SEL_TIPO"); }},
@@ -148,9 +195,12 @@ private slots:
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("indice");
+        const bool imutaveis = Imutavel::possivel();
         // The short form takes every screen with a third of the causes, in turn.
         for (int vez = 0; const Trabalho& trabalho : trabalhos()) {
             for (int i = 0; i < std::ssize(causas); ++i) {
+                if (!imutaveis && QByteArray(causas[i].nome).startsWith("immutable"))
+                    continue;
                 if (formaLonga() || i % 3 == vez % 3)
                     QTest::addRow("%s, %s", trabalho.nome, causas[i].nome) << trabalho.nome << i;
             }
@@ -222,6 +272,68 @@ private slots:
         if (trabalho.execucao)
             QCOMPARE(resultadosErrados(), QStringList());
         programa.mensagens();
+    }
+
+    void aFailedReopenIsReportedUntilTheFileCanBeReadAgain()
+    {
+        Programa programa;
+        povoa(programa);
+        const Trabalho& anexacao = trabalhoChamado("attached file");
+        // What the user does first once the file is readable again: a write, or only a read.
+        const std::pair<const char*, std::function<bool()>> depois[] = {
+            {"btnAnexar", [&] { return anexacao.feito(); }},
+            {"btnConsImagem", [&] { return programa.tela() == "cdconsImagem"; }},
+        };
+        for (const auto& [botao, feito] : depois) {
+            anexacao.prepara(programa);
+            const QStringList digitadas = entradas(programa);
+            const QString banco = vgsCaminhoBase + vgsNomeBase;
+            {
+                // Opened while protected, then writable but unreadable: the save opens it anew, which
+                // fails and leaves the program without a connection.
+                const SemPermissao protecao(banco);
+                QFile::setPermissions(banco, QFile::WriteOwner);
+                programa.clica("btnSalvar");
+                QCOMPARE(programa.erros().value(0).section("\n\n", 1),
+                         "O arquivo não pode ser lido: unable to open database file");
+                QVERIFY(!adoCon.isOpen());
+                for (const char* outro : {"btnAnexar", "btnSalvar", "btnConsImagem"}) {
+                    programa.clica(outro);
+                    QCOMPARE(programa.erros().size(), 1);
+                    QCOMPARE(entradas(programa), digitadas);
+                }
+            }
+            programa.clica(botao);
+            QCOMPARE(programa.erros(), QStringList());
+            QVERIFY2(feito(), botao);
+            QCOMPARE(programa.mensagens(), QStringList());
+        }
+    }
+
+    void aSaveThatWaitsForAnotherProgramShowsTheHourglass()
+    {
+        Programa programa;
+        povoa(programa);
+        const Trabalho& trabalho = trabalhoChamado("changed project");
+        trabalho.prepara(programa);
+        sqlite3* outra = nullptr;
+        sqlite3_open(QFile::encodeName(vgsCaminhoBase + vgsNomeBase), &outra);
+        QCOMPARE(sqlite3_exec(outra, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        // The program waits on the one thread that could look at it, so another looks, and then lets go.
+        std::optional<Qt::CursorShape> cursor;
+        std::thread outroPrograma([&] {
+            QThread::msleep(500);
+            if (const QCursor* atual = QApplication::overrideCursor())
+                cursor = atual->shape();
+            sqlite3_exec(outra, "ROLLBACK", nullptr, nullptr, nullptr);
+        });
+        programa.clica(trabalho.botao);
+        outroPrograma.join();
+        sqlite3_close(outra);
+        QCOMPARE(cursor, Qt::WaitCursor);
+        QVERIFY(trabalho.feito());
+        QCOMPARE(programa.erros(), QStringList());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void aScreenThatCannotBeOpenedLeavesThePresentOne()

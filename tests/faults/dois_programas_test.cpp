@@ -43,6 +43,22 @@ void selecionaEImporta(Programa& programa, const QStringList&)
     }
 }
 
+/// Cuts the rooms of a project to the number given.
+void cortaQuartos(Programa& programa, const QStringList& argumentos)
+{
+    programa.abre("Sel_Tipo_Simulacao", argumentos.value(0).toInt());
+    programa.digita("txtnroquartos", argumentos.value(1));
+    programa.clica("btnProximo");
+}
+
+void outro(Programa& programa, const QStringList& argumentos)
+{
+    if (argumentos.isEmpty())
+        selecionaEImporta(programa, argumentos);
+    else
+        cortaQuartos(programa, argumentos);
+}
+
 } // namespace
 
 class DoisProgramasTest : public QObject {
@@ -95,11 +111,51 @@ private slots:
                 << "rated from imported points";
         QVERIFY(importados > 0);
     }
+
+    void optionsSavedAfterTheRoomsWereCutAreRefused()
+    {
+        Programa programa;
+        povoa(programa);
+        const Trabalho& opcoes = trabalhoChamado("options");
+        opcoes.prepara(programa);
+        const QStringList antes = retrato();
+        const QString quartosDoProjeto =
+            QString("SELECT count(*) FROM SEL_PROJETO_ITEM WHERE cod_projeto = %1 AND nroquarto > 0")
+                .arg(projetoCalculado);
+        QCOMPARE(numeroDe(quartosDoProjeto), 12);
+
+        OutroPrograma outro({QString::number(projetoCalculado), "6"});
+        QVERIFY(outro.waitForFinished(-1));
+        QCOMPARE(outro.exitCode(), 0);
+        QCOMPARE(numeroDe(quartosDoProjeto), 6);
+        const QStringList cortado = retrato();
+        QVERIFY(cortado != antes);
+
+        // The save is refused whole, and the screen still leads on, as after any failed save.
+        programa.clica(opcoes.botao);
+        QCOMPARE(
+            programa.erros(),
+            {QString("Ocorreu um erro.\n\nO projeto %1 foi alterado por outro programa: as suas unidades "
+                     "não são mais as desta tela. Nada foi gravado.")
+                 .arg(projetoCalculado)});
+        QCOMPARE(programa.tela(), "SelApresentacaoCodigo");
+        QCOMPARE(retrato(), cortado);
+        QCOMPARE(numeroDe("SELECT count(*) FROM SEL_PROJETO_ITEM_OPCIONAL WHERE cod_item NOT IN (SELECT "
+                          "cod_item FROM SEL_PROJETO_ITEM)"),
+                 0);
+
+        // Back on the options, the six rooms left are saved as usual.
+        programa.clica("btnAnterior");
+        QCOMPARE(programa.tela(), "SelOpcional");
+        programa.clica(opcoes.botao);
+        QCOMPARE(programa.erros(), QStringList());
+        QCOMPARE(numeroDe("SELECT count(DISTINCT cod_item) FROM SEL_PROJETO_ITEM_OPCIONAL"), 6);
+    }
 };
 
 int main(int argc, char** argv)
 {
-    return testaComOutroPrograma<DoisProgramasTest>(argc, argv, selecionaEImporta);
+    return testaComOutroPrograma<DoisProgramasTest>(argc, argv, outro);
 }
 
 #include "dois_programas_test.moc"

@@ -53,6 +53,17 @@ private slots:
         QCOMPARE(textoFixo(-0.001, 2, Milhar::SemSeparador, eua), "0.00");
     }
 
+    void aLargeNumberHasTheSameDigitsInEveryForm()
+    {
+        const QString zeros(38, u'0');
+        QCOMPARE(textoFixo(3e38, 2, Milhar::SemSeparador, brasil), '3' + zeros + ",00");
+        QCOMPARE(textoFixo(-3e38, 0, Milhar::ComSeparador, eua).count(u','), 12);
+        for (const double valor : {3e38, decimalDe(3e38f), double(3e38f), 123456789012345678.0, 1e15 + 0.3}) {
+            QCOMPARE(textoFixo(valor, 2, Milhar::SemSeparador, brasil), textoGeral(valor, brasil) + ",00");
+            QCOMPARE(textoFixo(valor, 0, Milhar::SemSeparador, brasil), textoGeral(valor, brasil));
+        }
+    }
+
     void neverReadsAnotherNumber()
     {
         QCOMPARE(leNumero(u" 1.234,5 ", brasil), 1234.5);

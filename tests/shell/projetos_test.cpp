@@ -112,6 +112,32 @@ private slots:
         QCOMPARE(numeroDe("SELECT count(*) FROM SEL_PROJETO"), 0);
     }
 
+    void aNullCharacterFromAnotherProgramIsNamedByItsBox()
+    {
+        const std::pair<const char*, const char*> casos[] = {{"dsc_projeto", "txtDescricao"},
+                                                             {"end_cliente", "txtEndCliente"}};
+        for (const auto& [coluna, caixa] : casos) {
+            Programa programa;
+            const int projeto = projetoChamado("Hotel");
+            ExecuteSQL(QString("UPDATE SEL_PROJETO SET %1 = ?").arg(coluna),
+                       {QString("Ho") + QChar::Null + "tel"});
+            const QStringList antes = linhasDe("SELECT * FROM SEL_PROJETO").split("; ");
+            programa.abre("cdProjeto", projeto);
+            programa.clica("btnProximo");
+            const QString legenda = caixa == QString("txtDescricao") ? "Descrição" : "Endereço Cliente";
+            QCOMPARE(programa.mensagens(),
+                     {"Um caractere nulo não pode ser gravado. Apague-o do campo " + legenda + '.'});
+            QCOMPARE(programa.foco(), caixa);
+            QCOMPARE(linhasDe("SELECT * FROM SEL_PROJETO").split("; "), antes);
+
+            // Once it is deleted, the record is saved.
+            programa.digita(caixa, "Hotel");
+            programa.clica("btnProximo");
+            QCOMPARE(programa.tela(), "cdSel_Modelo");
+            QCOMPARE(numeroDe(QString("SELECT count(*) FROM SEL_PROJETO WHERE %1 = 'Hotel'").arg(coluna)), 1);
+        }
+    }
+
     void aNewProjectNeverOverwritesAStoredOne()
     {
         Programa programa;

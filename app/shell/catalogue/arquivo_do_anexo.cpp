@@ -1,6 +1,7 @@
 #include "app/shell/catalogue/arquivo_do_anexo.h"
 
 #include "app/core/anexos.h"
+#include "app/core/conexao.h"
 #include "app/core/database.h"
 #include "app/core/globais.h"
 #include "platform/erro.h"
@@ -63,6 +64,8 @@ QByteArray conteudoDe(const QString& caminho)
 
 void fGravaAnexo(int cod_anexo, const QString& caminho)
 {
+    // The size limit is the connection's, and a failed reopen may have left it closed.
+    reabreSeFicouGravavel();
     const Campos arquivo{{"anexo", nomeSemPasta(caminho)},
                          {"anexo_tipo_mme", tipoMime(caminho)},
                          {"anexo_formato", conteudoDe(caminho)}};
