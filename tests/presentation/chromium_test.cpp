@@ -271,6 +271,15 @@ std::unique_ptr<Programa> folhaComprida()
 
 using Preparo = std::function<std::unique_ptr<Programa>()>;
 
+/// The report of the screen that `prepara` leaves in front, printed on `papel` with the stylesheet.
+Impresso imprimeORelatorio(const Preparo& prepara, const QString& papel)
+{
+    const std::unique_ptr<Programa> programa = prepara();
+    saidaDe(CMAKE_TOOL, {"--install", BUILD_FOLDER, "--component", "reports", "--prefix", vgsPastaPrograma});
+    programa->clica("btnProximo");
+    return imprime(programa->ambiente.abertos.value(0), papel);
+}
+
 /// Captions with their units, and the figures that must stand beside them on paper.
 using Figuras = QList<std::pair<QString, QString>>;
 
@@ -427,12 +436,7 @@ private slots:
         QFETCH(Figuras, figuras);
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext is not on PATH: the reports were not read on paper");
-        const std::unique_ptr<Programa> programa = prepara();
-        saidaDe(CMAKE_TOOL,
-                {"--install", BUILD_FOLDER, "--component", "reports", "--prefix", vgsPastaPrograma});
-        programa->clica("btnProximo");
-
-        const Impresso impresso = imprime(programa->ambiente.abertos.value(0), papel);
+        const Impresso impresso = imprimeORelatorio(prepara, papel);
         for (const auto& [inicio, esperadas] : figuras)
             QCOMPARE(impresso.aoLadoDe(inicio), esperadas);
         // Chromium shrinks a page that is wider than the paper. The stylesheet prints figures at 9 px,
@@ -461,12 +465,7 @@ private slots:
         QFETCH(Tabelas, tabelas);
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext is not on PATH: the reports were not read on paper");
-        const std::unique_ptr<Programa> programa = prepara();
-        saidaDe(CMAKE_TOOL,
-                {"--install", BUILD_FOLDER, "--component", "reports", "--prefix", vgsPastaPrograma});
-        programa->clica("btnProximo");
-
-        const Impresso impresso = imprime(programa->ambiente.abertos.value(0), papel);
+        const Impresso impresso = imprimeORelatorio(prepara, papel);
         const QList<QStringList> paginas = impresso.paginas();
         QSet<QString> impressas;
         for (const QStringList& linhas : paginas)
