@@ -24,7 +24,7 @@ PassoDeEixo* passoDe(Tipo tipo, Eixo eixo)
 
 std::optional<Ponto> procura(const Bloco& bloco, const Coordenadas& onde)
 {
-    const std::vector<Ponto> pontos = fSelecionaSel_Tabela(bloco, Recorte::Ponto, onde);
+    const std::vector<Ponto> pontos = fSelecionaSel_Tabela(bloco, onde);
     return pontos.empty() ? std::nullopt : std::optional(pontos.front());
 }
 

@@ -17,14 +17,6 @@ struct Consulta {
 
 const QString pontosDoBloco = "SELECT nro_at, nro_av, nro_as, nro_au, CT, CS, PC, VZ" + doBloco;
 
-/// In the order of `Recorte`.
-const Consulta consultas[] = {
-    {{&Coordenadas::at, &Coordenadas::av, &Coordenadas::as, &Coordenadas::au},
-     pontosDoBloco + " AND nro_at = ? AND nro_av = ? AND nro_as = ? AND nro_au = ?"},
-    {{&Coordenadas::as, &Coordenadas::au}, pontosDoBloco + " AND nro_as = ? AND nro_au = ?"},
-    {{&Coordenadas::at, &Coordenadas::av}, pontosDoBloco + " AND nro_at = ? AND nro_av = ?"},
-};
-
 std::vector<Ponto> le(const Consulta& consulta, const Bloco& bloco, const Coordenadas& onde)
 {
     std::vector<double> valores{double(bloco.capacidade), double(bloco.tipo), double(bloco.velocidade),
@@ -41,9 +33,12 @@ std::vector<Ponto> le(const Consulta& consulta, const Bloco& bloco, const Coorde
 
 } // namespace
 
-std::vector<Ponto> fSelecionaSel_Tabela(const Bloco& bloco, Recorte recorte, const Coordenadas& onde)
+std::vector<Ponto> fSelecionaSel_Tabela(const Bloco& bloco, const Coordenadas& onde)
 {
-    return le(consultas[int(recorte)], bloco, onde);
+    static const Consulta noLugar{{&Coordenadas::at, &Coordenadas::av, &Coordenadas::as, &Coordenadas::au},
+                                  pontosDoBloco +
+                                      " AND nro_at = ? AND nro_av = ? AND nro_as = ? AND nro_au = ?"};
+    return le(noLugar, bloco, onde);
 }
 
 std::vector<Ponto> pontosDoCatalogo(const Bloco& bloco)

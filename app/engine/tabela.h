@@ -8,15 +8,8 @@
 
 namespace motor {
 
-/// Which points of a block to read, given one place.
-enum class Recorte {
-    Ponto,       ///< The place itself.
-    PlanoDeAr,   ///< Every water pair at its air conditions.
-    PlanoDeAgua, ///< Every air pair at its water conditions.
-};
-
-/// Catalogue and interpolated points alike, in no promised order.
-std::vector<Ponto> fSelecionaSel_Tabela(const Bloco& bloco, Recorte recorte, const Coordenadas& onde);
+/// The block's points at one place, catalogue and interpolated alike, in no promised order.
+std::vector<Ponto> fSelecionaSel_Tabela(const Bloco& bloco, const Coordenadas& onde);
 
 /// The block's catalogue points, without those that the engine interpolated.
 std::vector<Ponto> pontosDoCatalogo(const Bloco& bloco);
