@@ -88,28 +88,34 @@ void porFluxos()
         {{.fluxo = 0.15f}, {.fluxo = 0.2f}, {.fluxo = 0.25f}, {.fluxo = 0.3f}, {.fluxo = 0.35f}});
 }
 
-/// As many flows as `porDeltas` has differences, each within the sample's flows.
-void seisFluxos()
-{
-    calculaDataSheet({{.fluxo = 0.1f},
-                      {.fluxo = 0.15f},
-                      {.fluxo = 0.2f},
-                      {.fluxo = 0.25f},
-                      {.fluxo = 0.3f},
-                      {.fluxo = 0.35f}});
-}
-
+/// The sheet of `porDeltas` again, each point asked by the flow that it gave there, on an empty cache.
 Medida fluxosContraDeltas()
 {
-    const auto sobreVazio = [](const std::function<void()>& roda) {
+    std::vector<std::pair<Bloco, Condicoes>> pedidos;
+    Tempo deltas;
+    {
         BancoDeTeste banco;
-        const Tempo tempo = cronometra(roda);
-        return std::pair(tempo, int(numeroDe("SELECT count(*) FROM DADOS_DATA_SHEET")));
-    };
-    const auto [deltas, porDelta] = sobreVazio(porDeltas);
-    const auto [fluxos, porFluxo] = sobreVazio(seisFluxos);
+        deltas = cronometra(porDeltas);
+        for (const Linha& ponto : OpenSnapshot(
+                 "SELECT cod_capacidade, cod_velocidade, nro_at, nro_as, VZ FROM DADOS_DATA_SHEET")) {
+            pedidos.push_back(
+                {{ponto.inteiro("cod_capacidade"), Tipo::Refrigeracao, ponto.inteiro("cod_velocidade"), 3},
+                 {float(ponto.real("nro_at")), 0, float(ponto.real("nro_as")), 18, float(ponto.real("VZ"))}});
+        }
+    }
+    BancoDeTeste banco;
+    clBusRegra regra;
+    const Tempo fluxos = cronometra([&] {
+        regra.executa([&] {
+            regra.fDeletaDados_Data_Sheet(1);
+            for (const auto& [bloco, condicoes] : pedidos)
+                regra.fDataSheet(1, bloco, condicoes);
+        });
+    });
     return {fluxos, deltas.segundos,
-            QString("%1 points by flow, %2 by difference").arg(porFluxo).arg(porDelta)};
+            QString("%1 points by flow, %2 by difference")
+                .arg(numeroDe("SELECT count(*) FROM DADOS_DATA_SHEET"))
+                .arg(pedidos.size())};
 }
 
 Medida dataSheet(const std::function<void()>& prepara, const std::function<void()>& roda)

@@ -1,4 +1,4 @@
--- The program creates and alters nothing here. Names ignore letter case.
+-- The program creates and alters no table here. Names ignore letter case.
 -- Descriptions are NOCASE so that lists sort as people expect. Put no index on a NOCASE column:
 -- the program's NOCASE also folds accented letters, and the sqlite3 tool's does not.
 --
@@ -158,9 +158,7 @@ CREATE TABLE SEL_TABELA (
     CT REAL, CS REAL, PC REAL, VZ REAL,
     ind_calculado INTEGER -- 0 a catalogue point, 1 interpolated and kept for later runs
 ) STRICT;
--- The engine reads whole planes of both kinds, and a block's catalogue points without its interpolated ones.
-CREATE INDEX planos_de_ar
-    ON SEL_TABELA (cod_capacidade, cod_tipo, cod_velocidade, cod_fila, nro_as, nro_au, nro_at, nro_av);
+-- The engine reads one point at a time, and a block's catalogue points without its interpolated ones.
 CREATE INDEX planos_de_agua
     ON SEL_TABELA (cod_capacidade, cod_tipo, cod_velocidade, cod_fila, nro_at, nro_av, nro_as, nro_au);
 CREATE INDEX pontos_do_catalogo
@@ -210,3 +208,7 @@ CREATE TABLE Usuarios (
 CREATE TABLE sistemas (cod_sistema INTEGER PRIMARY KEY, nome TEXT COLLATE NOCASE) STRICT;
 INSERT INTO sistemas VALUES (1, 'Selecionamento de Máquinas');
 CREATE TABLE user_sys (cod_usuario INTEGER, cod_sistema INTEGER, PRIMARY KEY (cod_usuario, cod_sistema)) STRICT;
+
+-- 1: the interpolated rows of SEL_TABELA were all made from the catalogue alone. The program empties
+-- them once from a file of a lower version, whose older rows depended on what had been asked before.
+PRAGMA user_version = 1;

@@ -5,10 +5,8 @@
 
 namespace {
 
-// The rows of numbers are those of `camposDeEntrada`, and the lists follow them. Each row is found by
-// the name of its boxes.
-
-/// Where a room's values stand in its column.
+/// Where a room's values stand in its column: the rows of `camposDeEntrada`, then the lists, each found
+/// by the name of its boxes.
 struct Linhas {
     explicit Linhas(const ModeloDeUnidades& modelo)
         : velocidade(modelo.indiceDe(caixaDoQuarto(QualCampo::Velocidade))),

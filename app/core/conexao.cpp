@@ -2,6 +2,7 @@
 
 #include "app/core/comando.h"
 #include "app/core/globais.h"
+#include "app/core/transacao.h"
 #include "platform/erro.h"
 #include "platform/texto_sql.h"
 
@@ -51,6 +52,28 @@ constexpr const char* tabelasExigidas[] = {
     "user_sys",
 };
 
+/// The interpolated rows that this program keeps depend on the catalogue alone. Those that an older
+/// program left were made from whole planes, in the order of whatever had been asked before, so they
+/// would give a request other figures after other requests. They are only a cache: a file that may hold
+/// them loses them once, and is marked.
+constexpr int cacheDoCatalogo = 1;
+
+void descartaCacheAntigo()
+{
+    const auto versao = primeira(Comando("PRAGMA user_version").consulta());
+    if (!versao || versao->inteiro("user_version") >= cacheDoCatalogo ||
+        sqlite3_db_readonly(conexaoNativa(adoCon), "main") == 1)
+        return;
+    try {
+        Transacao transacao;
+        Comando("DELETE FROM SEL_TABELA WHERE ind_calculado = 1").executa();
+        Comando(QString("PRAGMA user_version = %1").arg(cacheDoCatalogo)).executa();
+        transacao.confirma();
+    } catch (const Erro&) {
+        // Another program's lock, or a full disk: the next start tries again.
+    }
+}
+
 void abreEConfere(const QString& arquivo)
 {
     if (!QFileInfo(arquivo).isFile())
@@ -77,6 +100,7 @@ void abreEConfere(const QString& arquivo)
     // The file may lie in a network folder, where only the rollback journal is safe.
     Comando("PRAGMA journal_mode = DELETE").consulta();
     Comando("PRAGMA synchronous = FULL").executa();
+    descartaCacheAntigo();
 }
 
 } // namespace

@@ -28,7 +28,7 @@ std::optional<Ponto> procura(const Bloco& bloco, const Coordenadas& onde)
     return pontos.empty() ? std::nullopt : std::optional(pontos.front());
 }
 
-/// A flow that lies this close to a stretch's end rounds to that end's flow, as the table stores it.
+/// A flow that lies this close to the flow of a rating rounds to it, as the table stores flows.
 constexpr double meioMilesimo = 0.0005 + 1e-9;
 
 } // namespace
@@ -98,7 +98,8 @@ std::optional<Ponto> GeradorDePontos::obtem(const Bloco& bloco, const Coordenada
 /// the way, decides it. Between two neighbours of the differences that the catalogue has at the water
 /// temperatures around the request, the flow is linear in the difference, so the root is exact. Of two
 /// roots the smaller difference counts. A flow that no stretch reaches, but that lies within the
-/// rounding of a stretch's end, is rated at that end.
+/// rounding of the flow that a rating at a stretch's end gives, is rated at that end: so a flow copied
+/// from a rating by difference is rated again.
 std::optional<double> GeradorDePontos::deltaDoFluxo(const Bloco& bloco, const Coordenadas& onde, double fluxo)
 {
     const Grade& grade = gradeDe(bloco);
@@ -115,8 +116,8 @@ std::optional<double> GeradorDePontos::deltaDoFluxo(const Bloco& bloco, const Co
     struct Fim {
         double delta, VZ;
     };
+    std::vector<double> fins;
     std::optional<Fim> anterior;
-    std::optional<double> naBorda;
     for (const double delta : deltas) {
         const std::optional<Desempenho> aqui = grade.interpolado(movida(onde, &Coordenadas::av, delta));
         if (!aqui) { // A difference that cannot be rated breaks the line.
@@ -130,11 +131,16 @@ std::optional<double> GeradorDePontos::deltaDoFluxo(const Bloco& bloco, const Co
         }
         if (VZ == fluxo)
             return delta;
-        if (!naBorda && std::abs(VZ - fluxo) <= meioMilesimo)
-            naBorda = delta;
+        fins.push_back(delta);
         anterior = Fim{delta, VZ};
     }
-    return naBorda;
+    for (const double delta : fins) {
+        const auto avaliado =
+            grade.interpolado(movida(onde, &Coordenadas::av, delta), Grade::Precisao::DosPassos);
+        if (std::abs(avaliado->VZ - fluxo) <= meioMilesimo)
+            return delta;
+    }
+    return {};
 }
 
 const Grade& GeradorDePontos::gradeDe(const Bloco& bloco)

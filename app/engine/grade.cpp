@@ -63,18 +63,19 @@ Posicao Grade::posicao(const Coordenadas& onde) const
     return {Posicao::NaGrade};
 }
 
-std::optional<Desempenho> Grade::interpolado(const Coordenadas& onde) const
+std::optional<Desempenho> Grade::interpolado(const Coordenadas& onde, Precisao precisao) const
 {
     if (const auto ponto = mPontos.find(onde); ponto != mPontos.end())
         return ponto->second;
     const auto [tipo, eixo, faixa] = posicao(onde);
     if (tipo != Posicao::Entre)
         return {};
-    const auto inferior = interpolado(movida(onde, eixo, faixa.min));
-    const auto superior = inferior ? interpolado(movida(onde, eixo, faixa.max)) : std::nullopt;
+    const auto inferior = interpolado(movida(onde, eixo, faixa.min), precisao);
+    const auto superior = inferior ? interpolado(movida(onde, eixo, faixa.max), precisao) : std::nullopt;
     if (!superior)
         return {};
-    return entre(*inferior, *superior, (onde.*eixo - faixa.min) / (faixa.max - faixa.min));
+    const Desempenho novo = entre(*inferior, *superior, (onde.*eixo - faixa.min) / (faixa.max - faixa.min));
+    return precisao == Precisao::DosPassos ? comoGuardado(novo) : novo;
 }
 
 } // namespace motor

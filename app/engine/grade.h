@@ -35,9 +35,14 @@ public:
     /// The axes are taken as the steps take them: water temperature, difference, dry bulb, wet bulb.
     Posicao posicao(const Coordenadas& onde) const;
 
-    /// Plain multilinear interpolation of the catalogue's points, in double precision, with no rounding
-    /// and no cached row: what a flow is inverted on. Empty outside the catalogue and at a hole.
-    std::optional<Desempenho> interpolado(const Coordenadas& onde) const;
+    enum class Precisao {
+        Plena,     ///< Double, with no rounding: what a flow is inverted on.
+        DosPassos, ///< Each step's result as the step keeps it: what a rating there gives.
+    };
+
+    /// Multilinear interpolation of the catalogue's points along the steps' axes, with no cached row.
+    /// Empty outside the catalogue and at a hole.
+    std::optional<Desempenho> interpolado(const Coordenadas& onde, Precisao precisao = Precisao::Plena) const;
 
 private:
     std::set<double> mTemperaturas;

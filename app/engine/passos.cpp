@@ -6,21 +6,12 @@ namespace motor {
 
 namespace {
 
-/// Singles, and the flow at three decimals as every stored flow has them.
-Desempenho arredondado(Desempenho desempenho)
-{
-    for (const auto grandeza : grandezas)
-        desempenho.*grandeza = simples(desempenho.*grandeza);
-    desempenho.VZ = arredondaParaPar(desempenho.VZ, 3);
-    return desempenho;
-}
-
 Ponto interpola(const Bloco& bloco, Eixo eixo, const Coordenadas& onde, const Ponto& inferior,
                 const Ponto& superior)
 {
     const double de = inferior.onde.*eixo, ate = superior.onde.*eixo;
     const Ponto novo{
-        onde, arredondado(entre(inferior.desempenho, superior.desempenho, (onde.*eixo - de) / (ate - de)))};
+        onde, comoGuardado(entre(inferior.desempenho, superior.desempenho, (onde.*eixo - de) / (ate - de)))};
     fInsereSel_Tabela(bloco, novo);
     return novo;
 }

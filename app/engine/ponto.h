@@ -1,7 +1,8 @@
 #pragma once
 
-// A point of a block. The engine works in single precision, but holds each single as the seven-digit
-// decimal that the table stores: what it has in memory is what a later run reads back.
+// A point of a block. The engine keeps its points in single precision, and holds each single as the
+// seven-digit decimal that the table stores: what it has in memory is what a later run reads back. Only
+// the arithmetic of a step, and the inversion of a flow, run in double precision.
 
 #include "platform/numeros.h"
 
@@ -52,6 +53,16 @@ inline Desempenho entre(const Desempenho& de, const Desempenho& ate, double raza
     for (const auto grandeza : grandezas)
         novo.*grandeza = (ate.*grandeza - de.*grandeza) * razao + de.*grandeza;
     return novo;
+}
+
+/// As an interpolation step keeps what it makes: singles, and the flow at three decimals as every
+/// stored flow has them.
+inline Desempenho comoGuardado(Desempenho desempenho)
+{
+    for (const auto grandeza : grandezas)
+        desempenho.*grandeza = simples(desempenho.*grandeza);
+    desempenho.VZ = arredondaParaPar(desempenho.VZ, 3);
+    return desempenho;
 }
 
 struct Ponto {

@@ -76,6 +76,31 @@ private slots:
         }
     }
 
+    void aFileOfAnOlderVersionLosesItsInterpolatedRowsOnce()
+    {
+        BancoDeTeste banco;
+        const auto contagem = [] {
+            return linhasDe("SELECT ind_calculado, count(*) FROM SEL_TABELA GROUP BY 1 UNION ALL"
+                            " SELECT 'version', user_version FROM pragma_user_version");
+        };
+        const QString copias =
+            "INSERT INTO SEL_TABELA SELECT cod_capacidade, cod_tipo, cod_velocidade, cod_fila,"
+            " nro_at, nro_av, nro_as + 0.5, nro_au, CT, CS, PC, VZ, 1 FROM SEL_TABELA"
+            " WHERE ind_calculado = 0 AND cod_capacidade = 4";
+        const QString soCatalogo = contagem();
+        QVERIFY(soCatalogo.startsWith("0|") && soCatalogo.endsWith("; version|1"));
+        ExecuteSQL(copias);
+        const QString comCopias = contagem();
+        ExecuteSQL("PRAGMA user_version = 0");
+
+        OpenConnection();
+        QCOMPARE(contagem(), soCatalogo);
+        ExecuteSQL(copias);
+        OpenConnection();
+        QCOMPARE(contagem(), comCopias);
+        QVERIFY(comCopias.contains("; 1|"));
+    }
+
     void anErrorCarriesItsStatement()
     {
         BancoDeTeste banco;

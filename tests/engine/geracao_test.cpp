@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+
 using namespace motor;
 
 namespace {
@@ -161,9 +163,10 @@ void esvaziaCache()
 }
 
 /// The smallest difference at which the reference's flow is `fluxo`, found by walking the differences in
-/// small steps and halving the step in which it is crossed; else a catalogue difference whose flow lies
-/// within the rounding of `fluxo`.
-std::optional<double> raiz(const Interpolador& interpolador, double at, double as, double au, double fluxo)
+/// small steps and halving the step in which it is crossed; else a catalogue difference at which a rating
+/// by difference, `avaliado`, gives a flow within the rounding of `fluxo`.
+std::optional<double> raiz(const Interpolador& interpolador, double at, double as, double au, double fluxo,
+                           const std::function<std::optional<double>(double av)>& avaliado)
 {
     const auto faixa = interpolador.deltas(at);
     if (!faixa)
@@ -195,8 +198,8 @@ std::optional<double> raiz(const Interpolador& interpolador, double at, double a
             break;
     }
     for (const double av : interpolador.deltasEm(at)) {
-        const auto ponto = interpolador.em(at, av, as, au);
-        if (ponto && std::abs(ponto->VZ - fluxo) <= 0.0005 + 1e-9)
+        const auto VZ = interpolador.em(at, av, as, au) ? avaliado(av) : std::nullopt;
+        if (VZ && std::abs(*VZ - fluxo) <= 0.0005 + 1e-9)
             return av;
     }
     return {};
@@ -335,8 +338,12 @@ private slots:
 
             esvaziaCache();
             const auto sozinho = avalia(bloco, pedido);
-            const auto esperado = raiz(referencia, decimalDe(pedido.at), decimalDe(as), decimalDe(pedido.au),
-                                       decimalDe(pedido.fluxo));
+            const auto esperado =
+                raiz(referencia, decimalDe(pedido.at), decimalDe(as), decimalDe(pedido.au),
+                     decimalDe(pedido.fluxo), [&](double av) {
+                         const auto ponto = avalia(bloco, {pedido.at, float(av), as, pedido.au});
+                         return ponto ? std::optional(ponto->desempenho.VZ) : std::nullopt;
+                     });
             ++(sozinho ? avaliados : recusados);
             QVERIFY2(bool(sozinho) == bool(esperado), texto);
             if (sozinho) {
@@ -400,6 +407,38 @@ private slots:
         QCOMPARE(porFluxo.value().onde.av, delta);
         esvaziaCache();
         QVERIFY(avalia(bloco, {pedido.at, float(delta), pedido.as, pedido.au}) == porFluxo);
+    }
+
+    void aFlowThatARatingGaveIsRatedAgain()
+    {
+        BancoDeTeste banco;
+        catalogoIrregular();
+        QRandomGenerator sorte(11);
+        int nasPontas = 0;
+        for (int vez = 0; vez < 80; ++vez) {
+            const bool frio = vez % 2 == 0;
+            const Bloco bloco{sorte.bounded(1, 9), frio ? Tipo::Refrigeracao : Tipo::Aquecimento, 3, 3};
+            const float at = frio ? decimos(sorte, 5, 11) : decimos(sorte, 35, 80);
+            const float as = frio ? decimos(sorte, 22, 28) : decimos(sorte, 10, 24);
+            const float au = frio ? decimos(sorte, 16, 19) : 0;
+            const auto deltas = Interpolador(bloco).deltas(decimalDe(at));
+            if (!deltas)
+                continue;
+            // Often the ends of the range, where no stretch reaches beyond the flow that a rating gave.
+            const double av = vez % 3 == 0   ? deltas->first
+                              : vez % 3 == 1 ? deltas->second
+                                             : deltas->first + sorte.bounded(deltas->second - deltas->first);
+            const auto porDelta = avalia(bloco, {at, float(arredondaParaLonge(av, 1)), as, au});
+            if (!porDelta)
+                continue;
+            nasPontas += vez % 3 != 2;
+            const Condicoes pedido{at, 0, as, au, float(porDelta->desempenho.VZ)};
+            const auto porFluxo = avalia(bloco, pedido);
+            const QByteArray texto = Pedido{bloco, pedido}.texto();
+            QVERIFY2(porFluxo, texto);
+            QVERIFY2(std::abs(porFluxo->desempenho.VZ - porDelta->desempenho.VZ) <= folgaDaVazao, texto);
+        }
+        QVERIFY(nasPontas > 30);
     }
 
     void selectionIsTheSameInAnyOrderOfRooms()

@@ -196,6 +196,8 @@ private slots:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("indice");
         const bool imutaveis = Imutavel::possivel();
+        if (!imutaveis)
+            qInfo("This file system or user cannot make a file immutable: those causes are left out.");
         // The short form takes every screen with a third of the causes, in turn.
         for (int vez = 0; const Trabalho& trabalho : trabalhos()) {
             for (int i = 0; i < std::ssize(causas); ++i) {
