@@ -88,14 +88,34 @@ void porFluxos()
         {{.fluxo = 0.15f}, {.fluxo = 0.2f}, {.fluxo = 0.25f}, {.fluxo = 0.3f}, {.fluxo = 0.35f}});
 }
 
-/// The sheet of `porDeltas` again, each point asked by the flow that it gave there, on an empty cache.
+/// The two sheets, each on an empty cache.
 Medida fluxosContraDeltas()
 {
+    const auto sobreVazio = [](const std::function<void()>& roda) {
+        BancoDeTeste banco;
+        const Tempo tempo = cronometra(roda);
+        return std::pair(tempo, int(numeroDe("SELECT count(*) FROM DADOS_DATA_SHEET")));
+    };
+    const auto [deltas, porDelta] = sobreVazio(porDeltas);
+    const auto [fluxos, porFluxo] = sobreVazio(porFluxos);
+    return {fluxos, deltas.segundos,
+            QString("%1 points by flow, %2 by difference").arg(porFluxo).arg(porDelta)};
+}
+
+/// The sheet of `porDeltas` again, each point asked by the flow that it gave there, on an empty cache.
+/// A flow's difference seldom is one of the catalogue's, so its point takes a step more than one there.
+Medida mesmosPontosPorFluxo()
+{
+    const auto interpolados = [] {
+        return int(numeroDe("SELECT count(*) FROM SEL_TABELA WHERE ind_calculado = 1"));
+    };
     std::vector<std::pair<Bloco, Condicoes>> pedidos;
     Tempo deltas;
+    int porDelta = 0;
     {
         BancoDeTeste banco;
         deltas = cronometra(porDeltas);
+        porDelta = interpolados();
         for (const Linha& ponto : OpenSnapshot(
                  "SELECT cod_capacidade, cod_velocidade, nro_at, nro_as, VZ FROM DADOS_DATA_SHEET")) {
             pedidos.push_back(
@@ -113,9 +133,11 @@ Medida fluxosContraDeltas()
         });
     });
     return {fluxos, deltas.segundos,
-            QString("%1 points by flow, %2 by difference")
+            QString("%1 points and %2 new cached rows by flow, %3 and %4 by difference")
                 .arg(numeroDe("SELECT count(*) FROM DADOS_DATA_SHEET"))
-                .arg(pedidos.size())};
+                .arg(interpolados())
+                .arg(pedidos.size())
+                .arg(porDelta)};
 }
 
 Medida dataSheet(const std::function<void()>& prepara, const std::function<void()>& roda)
@@ -232,6 +254,7 @@ const Casos casos{
     {"engine: data sheet by deltas, again", {.vezes = 2}, [] { return dataSheet(porDeltas, porDeltas); }},
     {"engine: data sheet by flows, empty cache", {.vezes = 2}, [] { return dataSheet([] {}, porFluxos); }},
     {"engine: data sheet by flows against by deltas", {.vezes = 1.5}, fluxosContraDeltas},
+    {"engine: the same points by flow against by delta", {.vezes = 1.5}, mesmosPontosPorFluxo},
     {"engine: 500 rooms", {.vezes = 3}, quinhentosQuartos},
     {"engine: 5,000 rooms against 500",
      {.vezes = 12},

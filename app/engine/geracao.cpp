@@ -81,11 +81,26 @@ std::optional<Ponto> GeradorDePontos::avalia(const Bloco& bloco, const Condicoes
 /// outcome depends on the catalogue alone, and a run's cost on its own requests.
 std::optional<Ponto> GeradorDePontos::obtem(const Bloco& bloco, const Coordenadas& onde)
 {
+    const auto chave = std::pair(bloco, onde);
+    if (const auto obtido = mObtidos.find(chave); obtido != mObtidos.end())
+        return obtido->second;
+    std::optional<Ponto> ponto = obtemDaTabela(bloco, onde);
+    mObtidos.emplace(chave, ponto);
+    return ponto;
+}
+
+std::optional<Ponto> GeradorDePontos::obtemDaTabela(const Bloco& bloco, const Coordenadas& onde)
+{
+    const Grade& grade = gradeDe(bloco);
+    const auto [tipo, eixo, faixa] = grade.posicao(onde);
+    if (tipo == Posicao::NaGrade) { // Read with the grid: no step writes a point there.
+        const auto doCatalogo = grade.ponto(onde);
+        return doCatalogo ? std::optional(Ponto{onde, *doCatalogo}) : std::nullopt;
+    }
+    if (tipo == Posicao::Fora)
+        return {};
     if (const auto guardado = procura(bloco, onde))
         return guardado;
-    const auto [tipo, eixo, faixa] = gradeDe(bloco).posicao(onde);
-    if (tipo != Posicao::Entre) // Outside the catalogue, or a hole in it.
-        return {};
     const auto inferior = obtem(bloco, movida(onde, eixo, faixa.min));
     const auto superior = inferior ? obtem(bloco, movida(onde, eixo, faixa.max)) : std::nullopt;
     if (!superior)

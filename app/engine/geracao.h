@@ -6,7 +6,8 @@
 namespace motor {
 
 /// Rates a block at any conditions, and leaves what it interpolates in `SEL_TABELA`.
-/// It remembers the catalogue's points, so it must not outlive the run's transaction. The points stay
+/// It remembers the catalogue's points and what it has obtained, so it must not outlive the run's
+/// transaction. The points stay
 /// in the table, which may have grown far beyond what memory should hold.
 class GeradorDePontos {
 public:
@@ -20,10 +21,13 @@ public:
 private:
     std::optional<Ponto> avalia(const Bloco& bloco, const Condicoes& condicoes);
     std::optional<Ponto> obtem(const Bloco& bloco, const Coordenadas& onde);
+    std::optional<Ponto> obtemDaTabela(const Bloco& bloco, const Coordenadas& onde);
     std::optional<double> deltaDoFluxo(const Bloco& bloco, const Coordenadas& onde, double fluxo);
     const Grade& gradeDe(const Bloco& bloco);
 
     std::map<Bloco, Grade> mGrades;
+    /// What this run has obtained, found or not: the table would give the same, at the cost of a query.
+    std::map<std::pair<Bloco, Coordenadas>, std::optional<Ponto>> mObtidos;
 };
 
 } // namespace motor

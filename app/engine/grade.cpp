@@ -63,10 +63,16 @@ Posicao Grade::posicao(const Coordenadas& onde) const
     return {Posicao::NaGrade};
 }
 
+std::optional<Desempenho> Grade::ponto(const Coordenadas& onde) const
+{
+    const auto achado = mPontos.find(onde);
+    return achado == mPontos.end() ? std::nullopt : std::optional(achado->second);
+}
+
 std::optional<Desempenho> Grade::interpolado(const Coordenadas& onde, Precisao precisao) const
 {
-    if (const auto ponto = mPontos.find(onde); ponto != mPontos.end())
-        return ponto->second;
+    if (const auto doCatalogo = ponto(onde))
+        return doCatalogo;
     const auto [tipo, eixo, faixa] = posicao(onde);
     if (tipo != Posicao::Entre)
         return {};

@@ -35,6 +35,9 @@ public:
     /// The axes are taken as the steps take them: water temperature, difference, dry bulb, wet bulb.
     Posicao posicao(const Coordenadas& onde) const;
 
+    /// The catalogue's own point there; empty at a hole.
+    std::optional<Desempenho> ponto(const Coordenadas& onde) const;
+
     enum class Precisao {
         Plena,     ///< Double, with no rounding: what a flow is inverted on.
         DosPassos, ///< Each step's result as the step keeps it: what a rating there gives.
