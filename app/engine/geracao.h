@@ -5,10 +5,9 @@
 
 namespace motor {
 
-/// Rates a block at any conditions, and leaves what it interpolates in `SEL_TABELA`.
-/// It remembers the catalogue's points and what it has obtained, so it must not outlive the run's
-/// transaction. The points stay
-/// in the table, which may have grown far beyond what memory should hold.
+/// Rates a block at any conditions, and leaves what it interpolates in `SEL_TABELA`. It remembers the
+/// catalogue's points and what it has obtained, so it must not outlive the run's transaction; the table
+/// keeps the points for later runs, and may have grown far beyond what memory should hold.
 class GeradorDePontos {
 public:
     /// Empty when a condition is not given or lies outside the catalogue: it is never extrapolated.
