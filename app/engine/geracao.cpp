@@ -76,20 +76,19 @@ std::optional<Ponto> GeradorDePontos::avalia(const Bloco& bloco, const Condicoes
     return ponto;
 }
 
-/// A point is stored, or lies between two others along the first axis on which it is off the grid, in
-/// the steps' order. Only the very points that its own interpolation needs are made and kept, so the
-/// outcome depends on the catalogue alone, and a run's cost on its own requests.
+/// A point asked for before is stored, and found so it needs neither the catalogue's grid nor the
+/// points around it.
 std::optional<Ponto> GeradorDePontos::obtem(const Bloco& bloco, const Coordenadas& onde)
 {
-    const auto chave = std::pair(bloco, onde);
-    if (const auto obtido = mObtidos.find(chave); obtido != mObtidos.end())
-        return obtido->second;
-    std::optional<Ponto> ponto = obtemDaTabela(bloco, onde);
-    mObtidos.emplace(chave, ponto);
-    return ponto;
+    if (const auto guardado = procura(bloco, onde))
+        return guardado;
+    return faz(bloco, onde, Guardado::Procurado);
 }
 
-std::optional<Ponto> GeradorDePontos::obtemDaTabela(const Bloco& bloco, const Coordenadas& onde)
+/// A point is the catalogue's, or lies between two others along the first axis on which it is off the
+/// grid, in the steps' order. Only the very points that its own interpolation needs are made and kept,
+/// so the outcome depends on the catalogue alone, and a run's cost on its own requests.
+std::optional<Ponto> GeradorDePontos::faz(const Bloco& bloco, const Coordenadas& onde, Guardado guardado)
 {
     const Grade& grade = gradeDe(bloco);
     const auto [tipo, eixo, faixa] = grade.posicao(onde);
@@ -99,13 +98,21 @@ std::optional<Ponto> GeradorDePontos::obtemDaTabela(const Bloco& bloco, const Co
     }
     if (tipo == Posicao::Fora)
         return {};
-    if (const auto guardado = procura(bloco, onde))
-        return guardado;
-    const auto inferior = obtem(bloco, movida(onde, eixo, faixa.min));
-    const auto superior = inferior ? obtem(bloco, movida(onde, eixo, faixa.max)) : std::nullopt;
-    if (!superior)
-        return {};
-    return passoDe(bloco.tipo, eixo)(bloco, onde, *inferior, *superior);
+    const auto chave = std::pair(bloco, onde);
+    if (const auto feito = mFeitos.find(chave); feito != mFeitos.end())
+        return feito->second;
+    if (guardado == Guardado::Talvez) {
+        if (const auto achado = procura(bloco, onde))
+            return achado;
+    }
+
+    const auto inferior = faz(bloco, movida(onde, eixo, faixa.min), Guardado::Talvez);
+    const auto superior =
+        inferior ? faz(bloco, movida(onde, eixo, faixa.max), Guardado::Talvez) : std::nullopt;
+    const auto ponto =
+        superior ? std::optional(passoDe(bloco.tipo, eixo)(bloco, onde, *inferior, *superior)) : std::nullopt;
+    mFeitos.emplace(chave, ponto);
+    return ponto;
 }
 
 /// The water difference at which the request's own water temperature and air give the flow, on the

@@ -6,7 +6,7 @@
 namespace motor {
 
 /// Rates a block at any conditions, and leaves what it interpolates in `SEL_TABELA`. It remembers the
-/// catalogue's points and what it has obtained, so it must not outlive the run's transaction; the table
+/// catalogue's points and those it has made, so it must not outlive the run's transaction; the table
 /// keeps the points for later runs, and may have grown far beyond what memory should hold.
 class GeradorDePontos {
 public:
@@ -20,13 +20,15 @@ public:
 private:
     std::optional<Ponto> avalia(const Bloco& bloco, const Condicoes& condicoes);
     std::optional<Ponto> obtem(const Bloco& bloco, const Coordenadas& onde);
-    std::optional<Ponto> obtemDaTabela(const Bloco& bloco, const Coordenadas& onde);
+    enum class Guardado { Talvez, Procurado };
+    std::optional<Ponto> faz(const Bloco& bloco, const Coordenadas& onde, Guardado guardado);
     std::optional<double> deltaDoFluxo(const Bloco& bloco, const Coordenadas& onde, double fluxo);
     const Grade& gradeDe(const Bloco& bloco);
 
     std::map<Bloco, Grade> mGrades;
-    /// What this run has obtained, found or not: the table would give the same, at the cost of a query.
-    std::map<std::pair<Bloco, Coordenadas>, std::optional<Ponto>> mObtidos;
+    /// The points that this run has made, or found that it cannot make. Many requests share them, and
+    /// the table would give the same at the cost of a query.
+    std::map<std::pair<Bloco, Coordenadas>, std::optional<Ponto>> mFeitos;
 };
 
 } // namespace motor
