@@ -26,6 +26,11 @@ const ListaDeEntrada& listaDeEntrada(QualCampo qual)
     return listasDeEntrada[size_t(qual) - std::size(camposDeEntrada)];
 }
 
+const CampoDeEntrada& campoDeEntrada(QualCampo qual)
+{
+    return camposDeEntrada[size_t(qual)];
+}
+
 bool eNumero(QualCampo qual)
 {
     return size_t(qual) < std::size(camposDeEntrada);
@@ -35,11 +40,6 @@ constexpr double aguaMaisQuente = 77;
 constexpr char aguaQuenteDemais[] = "A temperatura da Água quente não pode ser superior a 77ºC!";
 
 } // namespace
-
-const CampoDeEntrada& campoDeEntrada(QualCampo qual)
-{
-    return camposDeEntrada[size_t(qual)];
-}
 
 const char* caixaPadrao(QualCampo qual)
 {

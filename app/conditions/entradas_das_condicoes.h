@@ -90,8 +90,6 @@ inline constexpr ListaDeEntrada listasDeEntrada[] = {
     {QualCampo::Frequencia, "cboFrequencia", "cboFrequencia"},
 };
 
-const CampoDeEntrada& campoDeEntrada(QualCampo qual);
-
 /// The name of the box among the defaults; null for a capacity.
 const char* caixaPadrao(QualCampo qual);
 

@@ -20,6 +20,7 @@ public:
 private:
     std::optional<Ponto> avalia(const Bloco& bloco, const Condicoes& condicoes);
     std::optional<Ponto> obtem(const Bloco& bloco, const Coordenadas& onde);
+    /// Whether the table may already hold the point, or has just been asked for it in vain.
     enum class Guardado { Talvez, Procurado };
     std::optional<Ponto> faz(const Bloco& bloco, const Coordenadas& onde, Guardado guardado);
     std::optional<double> deltaDoFluxo(const Bloco& bloco, const Coordenadas& onde, double fluxo);
