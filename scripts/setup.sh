@@ -14,7 +14,7 @@ install_packages() {
     fi
 
     for package in $wanted; do
-        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+        [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" == *"ok installed" ]] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
@@ -30,9 +30,14 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# Builds one target of a CMake preset.
+# Builds one target of a CMake preset. The presets make warnings errors when CI is set, but CMake reads
+# that only when it configures, so a folder configured under another CI is configured again.
 build() {
-    [ -f "build/$1/build.ninja" ] || cmake --preset "$1"
+    local strict
+    strict=$(sed -n 's/^CMAKE_COMPILE_WARNING_AS_ERROR:[A-Z]*=//p' "build/$1/CMakeCache.txt" 2>/dev/null || true)
+    if [ ! -f "build/$1/build.ninja" ] || [ "$strict" != "$(printenv CI || true)" ]; then
+        cmake --preset "$1"
+    fi
     cmake --build "build/$1" --target "$2"
 }
 
