@@ -91,12 +91,12 @@ std::optional<Ponto> GeradorDePontos::obtem(const Bloco& bloco, const Coordenada
 std::optional<Ponto> GeradorDePontos::faz(const Bloco& bloco, const Coordenadas& onde, Guardado guardado)
 {
     const Grade& grade = gradeDe(bloco);
-    const auto [tipo, eixo, faixa] = grade.posicao(onde);
-    if (tipo == Posicao::NaGrade) { // Read with the grid: no step writes a point there.
+    const auto [situacao, eixo, intervalo] = grade.posicao(onde);
+    if (situacao == Posicao::NaGrade) { // Read with the grid: no step writes a point there.
         const auto doCatalogo = grade.ponto(onde);
         return doCatalogo ? std::optional(Ponto{onde, *doCatalogo}) : std::nullopt;
     }
-    if (tipo == Posicao::Fora)
+    if (situacao == Posicao::Fora)
         return {};
     const auto chave = std::pair(bloco, onde);
     if (const auto feito = mFeitos.find(chave); feito != mFeitos.end())
@@ -106,9 +106,9 @@ std::optional<Ponto> GeradorDePontos::faz(const Bloco& bloco, const Coordenadas&
             return achado;
     }
 
-    const auto inferior = faz(bloco, movida(onde, eixo, faixa.min), Guardado::Talvez);
+    const auto inferior = faz(bloco, movida(onde, eixo, intervalo.min), Guardado::Talvez);
     const auto superior =
-        inferior ? faz(bloco, movida(onde, eixo, faixa.max), Guardado::Talvez) : std::nullopt;
+        inferior ? faz(bloco, movida(onde, eixo, intervalo.max), Guardado::Talvez) : std::nullopt;
     const auto ponto =
         superior ? std::optional(passoDe(bloco.tipo, eixo)(bloco, onde, *inferior, *superior)) : std::nullopt;
     mFeitos.emplace(chave, ponto);
@@ -125,7 +125,7 @@ std::optional<Ponto> GeradorDePontos::faz(const Bloco& bloco, const Coordenadas&
 std::optional<double> GeradorDePontos::deltaDoFluxo(const Bloco& bloco, const Coordenadas& onde, double fluxo)
 {
     const Grade& grade = gradeDe(bloco);
-    const std::optional<Intervalo> temperaturas = grade.faixa(&Coordenadas::at, onde);
+    const std::optional<Intervalo> temperaturas = grade.intervalo(&Coordenadas::at, onde);
     if (!temperaturas)
         return {};
     std::set<double> deltas;
@@ -135,11 +135,12 @@ std::optional<double> GeradorDePontos::deltaDoFluxo(const Bloco& bloco, const Co
         deltas.insert(daTemperatura.begin(), daTemperatura.end());
     }
 
-    struct Fim {
+    /// A difference, and the flow that the catalogue gives there.
+    struct FluxoNoDelta {
         double delta, VZ;
     };
-    std::vector<double> fins;
-    std::optional<Fim> anterior;
+    std::vector<double> avaliados; // The differences that the catalogue can rate, each a stretch's end.
+    std::optional<FluxoNoDelta> anterior;
     for (const double delta : deltas) {
         const std::optional<Desempenho> aqui = grade.interpolado(movida(onde, &Coordenadas::av, delta));
         if (!aqui) { // A difference that cannot be rated breaks the line.
@@ -153,13 +154,13 @@ std::optional<double> GeradorDePontos::deltaDoFluxo(const Bloco& bloco, const Co
         }
         if (VZ == fluxo)
             return delta;
-        fins.push_back(delta);
-        anterior = Fim{delta, VZ};
+        avaliados.push_back(delta);
+        anterior = FluxoNoDelta{delta, VZ};
     }
-    for (const double delta : fins) {
-        const auto avaliado =
-            grade.interpolado(movida(onde, &Coordenadas::av, delta), Grade::Precisao::DosPassos);
-        if (std::abs(avaliado->VZ - fluxo) <= meioMilesimo)
+    for (const double delta : avaliados) {
+        const auto comoAvaliado =
+            grade.interpolado(movida(onde, &Coordenadas::av, delta), Precisao::DosPassos);
+        if (comoAvaliado && std::abs(comoAvaliado->VZ - fluxo) <= meioMilesimo)
             return delta;
     }
     return {};

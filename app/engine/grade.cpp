@@ -37,7 +37,7 @@ const std::set<double>& Grade::valores(Eixo eixo, const Coordenadas& onde) const
     return eixo == &Coordenadas::at ? mTemperaturas : mBulbosSecos;
 }
 
-std::optional<Intervalo> Grade::faixa(Eixo eixo, const Coordenadas& onde) const
+std::optional<Intervalo> Grade::intervalo(Eixo eixo, const Coordenadas& onde) const
 {
     const std::set<double>& todos = valores(eixo, onde);
     const double valor = onde.*eixo;
@@ -54,7 +54,7 @@ std::optional<Intervalo> Grade::faixa(Eixo eixo, const Coordenadas& onde) const
 Posicao Grade::posicao(const Coordenadas& onde) const
 {
     for (const Eixo eixo : eixosDosPassos) {
-        const std::optional<Intervalo> daqui = faixa(eixo, onde);
+        const std::optional<Intervalo> daqui = intervalo(eixo, onde);
         if (!daqui)
             return {Posicao::Fora};
         if (daqui->min != daqui->max)
@@ -73,15 +73,14 @@ std::optional<Desempenho> Grade::interpolado(const Coordenadas& onde, Precisao p
 {
     if (const auto doCatalogo = ponto(onde))
         return doCatalogo;
-    const auto [tipo, eixo, faixa] = posicao(onde);
-    if (tipo != Posicao::Entre)
+    const auto [situacao, eixo, intervalo] = posicao(onde);
+    if (situacao != Posicao::Entre)
         return {};
-    const auto inferior = interpolado(movida(onde, eixo, faixa.min), precisao);
-    const auto superior = inferior ? interpolado(movida(onde, eixo, faixa.max), precisao) : std::nullopt;
+    const auto inferior = interpolado(movida(onde, eixo, intervalo.min), precisao);
+    const auto superior = inferior ? interpolado(movida(onde, eixo, intervalo.max), precisao) : std::nullopt;
     if (!superior)
         return {};
-    const Desempenho novo = entre(*inferior, *superior, (onde.*eixo - faixa.min) / (faixa.max - faixa.min));
-    return precisao == Precisao::DosPassos ? comoGuardado(novo) : novo;
+    return passo(intervalo, onde.*eixo, *inferior, *superior, precisao);
 }
 
 } // namespace motor

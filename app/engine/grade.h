@@ -11,14 +11,14 @@ namespace motor {
 
 /// Where a place lies in a block's catalogue.
 struct Posicao {
-    enum Tipo {
+    enum Situacao {
         Fora,    ///< Outside the catalogue along some axis: it is never extrapolated.
         NaGrade, ///< On the catalogue's values along every axis.
         Entre,   ///< Between two values along `eixo`, the first axis in the steps' order that it is off.
     };
-    Tipo tipo;
+    Situacao situacao;
     Eixo eixo = nullptr;
-    Intervalo faixa{};
+    Intervalo intervalo{};
 };
 
 /// A block's catalogue points. Each dry bulb has its own wet bulbs, and each water temperature its own
@@ -30,7 +30,7 @@ public:
     const std::set<double>& valores(Eixo eixo, const Coordenadas& onde) const;
 
     /// Empty when the place lies outside the catalogue along that axis.
-    std::optional<Intervalo> faixa(Eixo eixo, const Coordenadas& onde) const;
+    std::optional<Intervalo> intervalo(Eixo eixo, const Coordenadas& onde) const;
 
     /// The axes are taken as the steps take them: water temperature, difference, dry bulb, wet bulb.
     Posicao posicao(const Coordenadas& onde) const;
@@ -38,13 +38,8 @@ public:
     /// The catalogue's own point there; empty at a hole.
     std::optional<Desempenho> ponto(const Coordenadas& onde) const;
 
-    enum class Precisao {
-        Plena,     ///< Double, with no rounding: what a flow is inverted on.
-        DosPassos, ///< Each step's result as the step keeps it: what a rating there gives.
-    };
-
     /// Multilinear interpolation of the catalogue's points along the steps' axes, with no cached row.
-    /// Empty outside the catalogue and at a hole.
+    /// Each step is kept at `precisao`. Empty outside the catalogue and at a hole.
     std::optional<Desempenho> interpolado(const Coordenadas& onde, Precisao precisao = Precisao::Plena) const;
 
 private:

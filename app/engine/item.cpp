@@ -1,6 +1,7 @@
 #include "app/engine/item.h"
 
 #include "app/core/comando.h"
+#include "platform/erro.h"
 
 namespace motor {
 
@@ -60,6 +61,45 @@ std::vector<int> leCapacidadesDoModelo(const Item& item)
     for (const Linha& linha : consulta.consulta({item.modelo}))
         capacidades.push_back(linha.inteiro("cod_capacidade"));
     return capacidades;
+}
+
+std::optional<int> leCapacidadeVizinha(int capacidade, Lado lado)
+{
+    const QString ordem = lado == Lado::Menor ? "V.ordem < A.ordem ORDER BY V.ordem DESC"
+                                              : "V.ordem > A.ordem ORDER BY V.ordem";
+    const auto vizinha = primeira(
+        Comando("SELECT V.cod_capacidade FROM SEL_CAPACIDADE A JOIN SEL_CAPACIDADE V USING (cod_modelo)"
+                " WHERE A.cod_capacidade = ? AND " +
+                ordem + " LIMIT 1")
+            .consulta({capacidade}));
+    return vizinha ? vizinha->opcional<int>("cod_capacidade") : std::nullopt;
+}
+
+bool existeNoHeavy(int capacidade, int frequencia)
+{
+    return !Comando("SELECT 1 FROM SEL_CAPACIDADE_FREQUENCIA"
+                    " WHERE cod_capacidade = ? AND cod_frequencia = ? AND cod_pressao = ?")
+                .consulta({capacidade, frequencia, Pressao::Heavy})
+                .empty();
+}
+
+std::optional<Desempenho> fSelecionaSel_Fator_Heavy(float perdaDeCarga, int capacidade, int fila,
+                                                    int velocidade)
+{
+    const QString pressao = perdaDeCarga == 0 ? "perda_carga >= ?" : "perda_carga = ?";
+    const auto linha = primeira(
+        Comando("SELECT fator_CT, fator_CS, fator_PC, fator_VZ FROM SEL_FATOR_HEAVY WHERE " + pressao +
+                " AND cod_capacidade = ? AND cod_fila = ? AND cod_velocidade = ?"
+                " ORDER BY perda_carga LIMIT 1")
+            .consulta({perdaDeCarga, capacidade, fila, velocidade}));
+    if (!linha)
+        return {};
+    const auto fator = [&](const char* campo) {
+        if ((*linha)[campo].isNull())
+            throw Erro(QString("Falta o %1 na tabela SEL_FATOR_HEAVY.").arg(campo), Erro::UsoInvalidoDeNulo);
+        return linha->real(campo);
+    };
+    return Desempenho{fator("fator_CT"), fator("fator_CS"), fator("fator_PC"), fator("fator_VZ")};
 }
 
 } // namespace motor

@@ -1,8 +1,9 @@
 #pragma once
 
-// What a run reads of a project.
+// What a run reads of a project, and of the catalogue besides its points (those are in tabela.h).
 
 #include "app/engine/pedido.h"
+#include "app/engine/ponto.h"
 
 #include <optional>
 #include <vector>
@@ -43,5 +44,18 @@ std::vector<LinhaDeCondicoes> leCondicoes(const Item& item);
 
 /// The sizes of the item's model, smallest first.
 std::vector<int> leCapacidadesDoModelo(const Item& item);
+
+enum class Lado { Menor, Maior };
+
+/// The size next to this one in its model, on that side.
+std::optional<int> leCapacidadeVizinha(int capacidade, Lado lado);
+
+/// Whether the size is made in the heavy version at that frequency.
+bool existeNoHeavy(int capacidade, int frequencia);
+
+/// The heavy version's multipliers of the four results. A static pressure of 0 takes the lowest that
+/// has any.
+std::optional<Desempenho> fSelecionaSel_Fator_Heavy(float perdaDeCarga, int capacidade, int fila,
+                                                    int velocidade);
 
 } // namespace motor

@@ -9,9 +9,8 @@ namespace {
 Ponto interpola(const Bloco& bloco, Eixo eixo, const Coordenadas& onde, const Ponto& inferior,
                 const Ponto& superior)
 {
-    const double de = inferior.onde.*eixo, ate = superior.onde.*eixo;
-    const Ponto novo{
-        onde, comoGuardado(entre(inferior.desempenho, superior.desempenho, (onde.*eixo - de) / (ate - de)))};
+    const Ponto novo{onde, passo({inferior.onde.*eixo, superior.onde.*eixo}, onde.*eixo, inferior.desempenho,
+                                 superior.desempenho, Precisao::DosPassos)};
     fInsereSel_Tabela(bloco, novo);
     return novo;
 }
@@ -29,14 +28,12 @@ Ponto fCalculaASRefrigeracao(const Bloco& bloco, const Coordenadas& onde, const 
     return interpola(bloco, &Coordenadas::as, onde, inferior, superior);
 }
 
+// Heating has no sensible capacity: its catalogue rows carry a CS of 0, which every step keeps as it is.
+// So the dry bulb takes the same step for both duties.
 Ponto fCalculaASAquecimento(const Bloco& bloco, const Coordenadas& onde, const Ponto& inferior,
                             const Ponto& superior)
 {
-    const auto semSensivel = [](Ponto ponto) { // Heating has no sensible capacity.
-        ponto.desempenho.CS = 0;
-        return ponto;
-    };
-    return interpola(bloco, &Coordenadas::as, onde, semSensivel(inferior), semSensivel(superior));
+    return fCalculaASRefrigeracao(bloco, onde, inferior, superior);
 }
 
 Ponto fCalculaAV(const Bloco& bloco, const Coordenadas& onde, const Ponto& inferior, const Ponto& superior)

@@ -46,23 +46,29 @@ struct Desempenho {
 
 inline constexpr std::array grandezas{&Desempenho::CT, &Desempenho::CS, &Desempenho::PC, &Desempenho::VZ};
 
-/// `razao` of the way from one performance to another, in double precision.
-inline Desempenho entre(const Desempenho& de, const Desempenho& ate, double razao)
-{
-    Desempenho novo;
-    for (const auto grandeza : grandezas)
-        novo.*grandeza = (ate.*grandeza - de.*grandeza) * razao + de.*grandeza;
-    return novo;
-}
+/// How a step keeps what it makes.
+enum class Precisao {
+    Plena,     ///< Double, with no rounding: what a flow is inverted on.
+    DosPassos, ///< Singles, and the flow at three decimals as every stored flow has them: what the table
+               ///< keeps, and so what a rating gives.
+};
 
-/// As an interpolation step keeps what it makes: singles, and the flow at three decimals as every
-/// stored flow has them.
-inline Desempenho comoGuardado(Desempenho desempenho)
+/// One step of interpolation along an axis: the performance at `valor`, on the line from `inferior` at
+/// `intervalo.min` to `superior` at `intervalo.max`. The arithmetic is in double precision whatever is
+/// kept of it.
+inline Desempenho passo(const Intervalo& intervalo, double valor, const Desempenho& inferior,
+                        const Desempenho& superior, Precisao precisao)
 {
-    for (const auto grandeza : grandezas)
-        desempenho.*grandeza = simples(desempenho.*grandeza);
-    desempenho.VZ = arredondaParaPar(desempenho.VZ, 3);
-    return desempenho;
+    const double razao = (valor - intervalo.min) / (intervalo.max - intervalo.min);
+    Desempenho novo;
+    for (const auto grandeza : grandezas) {
+        novo.*grandeza = (superior.*grandeza - inferior.*grandeza) * razao + inferior.*grandeza;
+        if (precisao == Precisao::DosPassos)
+            novo.*grandeza = simples(novo.*grandeza);
+    }
+    if (precisao == Precisao::DosPassos)
+        novo.VZ = arredondaParaPar(novo.VZ, 3);
+    return novo;
 }
 
 struct Ponto {

@@ -59,4 +59,9 @@ void fInsereDados_Data_Sheet(int cod_projeto, const Bloco& bloco, const Ponto& p
                           obtido.CT, obtido.CS, obtido.PC, obtido.VZ, fluxoInformado});
 }
 
+void fDeletaDados_Data_Sheet(int cod_projeto)
+{
+    Comando("DELETE FROM DADOS_DATA_SHEET WHERE cod_projeto = ?").executa({cod_projeto});
+}
+
 } // namespace motor

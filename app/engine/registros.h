@@ -24,5 +24,6 @@ void fUpDateSel_Projeto_Item(int cod_item, int capacidade);
 void fUpDateSel_Projeto_Item_Tipo(int cod_item, Tipo tipo, const Desempenho& desempenho, double av);
 
 void fInsereDados_Data_Sheet(int cod_projeto, const Bloco& bloco, const Ponto& ponto, float fluxoInformado);
+void fDeletaDados_Data_Sheet(int cod_projeto);
 
 } // namespace motor

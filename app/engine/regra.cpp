@@ -1,6 +1,5 @@
 #include "app/engine/regra.h"
 
-#include "app/core/comando.h"
 #include "app/core/transacao.h"
 #include "app/engine/performance.h"
 #include "app/engine/registros.h"
@@ -72,5 +71,5 @@ void clBusRegra::fDataSheet(int cod_projeto, const Bloco& bloco, const Condicoes
 
 void clBusRegra::fDeletaDados_Data_Sheet(int cod_projeto)
 {
-    Comando("DELETE FROM DADOS_DATA_SHEET WHERE cod_projeto = ?").executa({cod_projeto});
+    motor::fDeletaDados_Data_Sheet(cod_projeto);
 }

@@ -9,23 +9,17 @@ namespace {
 const QString doBloco =
     " FROM SEL_TABELA WHERE cod_capacidade = ? AND cod_tipo = ? AND cod_velocidade = ? AND cod_fila = ?";
 
-/// The points of a block that share some axes with a place.
-struct Consulta {
-    std::vector<Eixo> fixos;
-    QString sql;
-};
-
 const QString pontosDoBloco = "SELECT nro_at, nro_av, nro_as, nro_au, CT, CS, PC, VZ" + doBloco;
 
-std::vector<Ponto> le(const Consulta& consulta, const Bloco& bloco, const Coordenadas& onde)
+/// The points that `sql` finds: `pontosDoBloco` with further conditions, whose values follow the block's.
+std::vector<Ponto> le(const QString& sql, const Bloco& bloco, std::initializer_list<double> valores = {})
 {
-    std::vector<double> valores{double(bloco.capacidade), double(bloco.tipo), double(bloco.velocidade),
-                                double(bloco.fila)};
-    for (const Eixo eixo : consulta.fixos)
-        valores.push_back(onde.*eixo);
+    std::vector<double> todos{double(bloco.capacidade), double(bloco.tipo), double(bloco.velocidade),
+                              double(bloco.fila)};
+    todos.insert(todos.end(), valores);
 
     std::vector<Ponto> pontos;
-    Comando(consulta.sql).percorreNumeros(valores, [&](std::span<const double> n) {
+    Comando(sql).percorreNumeros(todos, [&](std::span<const double> n) {
         pontos.push_back({{n[0], n[1], n[2], n[3]}, {n[4], n[5], n[6], n[7]}});
     });
     return pontos;
@@ -35,15 +29,15 @@ std::vector<Ponto> le(const Consulta& consulta, const Bloco& bloco, const Coorde
 
 std::vector<Ponto> fSelecionaSel_Tabela(const Bloco& bloco, const Coordenadas& onde)
 {
-    static const Consulta noLugar{{&Coordenadas::at, &Coordenadas::av, &Coordenadas::as, &Coordenadas::au},
-                                  pontosDoBloco +
-                                      " AND nro_at = ? AND nro_av = ? AND nro_as = ? AND nro_au = ?"};
-    return le(noLugar, bloco, onde);
+    static const QString noLugar =
+        pontosDoBloco + " AND nro_at = ? AND nro_av = ? AND nro_as = ? AND nro_au = ?";
+    return le(noLugar, bloco, {onde.at, onde.av, onde.as, onde.au});
 }
 
 std::vector<Ponto> pontosDoCatalogo(const Bloco& bloco)
 {
-    return le({{}, pontosDoBloco + " AND ind_calculado = 0"}, bloco, {});
+    static const QString doCatalogo = pontosDoBloco + " AND ind_calculado = 0";
+    return le(doCatalogo, bloco);
 }
 
 void fInsereSel_Tabela(const Bloco& bloco, const Ponto& ponto, OrigemDoPonto origem)

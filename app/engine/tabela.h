@@ -21,6 +21,8 @@ void fInsereSel_Tabela(const Bloco& bloco, const Ponto& ponto,
 void fApagaTabela(const Bloco& bloco);
 
 /// The rows of any size and duty that match the given values; a 0 matches everything.
+/// Nothing in the program calls it. It stays in the engine's interface as its one query of the table
+/// by a point's figures as well as its place: the way to find the rows that a figure was read from.
 Recordset fSelecionaSel_Projeto_Item_Tipo(int velocidade, int fila, const Ponto& ponto);
 
 } // namespace motor
