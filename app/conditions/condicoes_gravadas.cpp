@@ -97,7 +97,7 @@ void fGravaValoresDefault(const Projeto& projeto, const Entradas& entradas, Alca
 void fGravaDadosQuartos(const Projeto& projeto, const std::vector<CondicoesDoItem>& quartos)
 {
     Transacao transacao;
-    exigeProjeto(projeto.codigo);
+    exigeQuartos(projeto, quartos, &CondicoesDoItem::item);
     for (const auto& [item, entradas] : quartos) {
         Campos doItem{{"cod_velocidade", entradas.velocidade},
                       {"perda_carga", entradas.perdaDeCarga},

@@ -4,7 +4,6 @@
 #include "app/engine/regra.h"
 #include "platform/erro.h"
 
-#include <algorithm>
 #include <map>
 
 namespace {
@@ -85,7 +84,7 @@ Opcionais sCarregaOpcionais(const Projeto& projeto)
     for (const Linha& linha : OpenSnapshot(R"(
             SELECT I.cod_item, I.cod_capacidade, I.cod_frequencia, C.dsc_codigo
             FROM SEL_PROJETO_ITEM I LEFT JOIN SEL_CAPACIDADE C ON C.cod_capacidade = I.cod_capacidade
-            WHERE cod_projeto = ? AND ind_tipo = ? AND nroquarto > 0 ORDER BY nroquarto)",
+            WHERE cod_projeto = ? AND ind_tipo = ? AND nroquarto > 0 ORDER BY nroquarto, I.cod_item)",
                                            {projeto.codigo, projeto.tipo})) {
         const int item = linha.inteiro("cod_item");
         const auto [tipo, novo] =
@@ -108,10 +107,8 @@ Opcionais sCarregaOpcionais(const Projeto& projeto)
 void fGravaOpcionais(const Projeto& projeto, const Opcionais& opcionais)
 {
     const clBusRegra objRegra;
-    std::vector<int> itens;
-    std::ranges::transform(opcionais.quartos, std::back_inserter(itens), &OpcionaisDoQuarto::item);
     Transacao transacao;
-    exigeQuartos(projeto, std::move(itens));
+    exigeQuartos(projeto, opcionais.quartos, &OpcionaisDoQuarto::item);
     for (const OpcionaisDoQuarto& quarto : opcionais.quartos) {
         for (size_t i = 0; i < opcionais.posicoes.size(); ++i) {
             const int codigo = opcionais.posicoes[i].codigo;

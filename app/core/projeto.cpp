@@ -5,8 +5,6 @@
 #include "app/core/traducao.h"
 #include "platform/erro.h"
 
-#include <algorithm>
-
 namespace {
 
 [[noreturn]] void naoExiste(int cod_projeto)
@@ -60,15 +58,14 @@ void exigeProjeto(int cod_projeto)
     registroDoProjeto(cod_projeto);
 }
 
-void exigeQuartos(const Projeto& projeto, std::vector<int> itens)
+void exigeQuartos(const Projeto& projeto, const std::vector<int>& itens)
 {
     exigeProjeto(projeto.codigo);
     std::vector<int> presentes;
     for (const Linha& quarto : OpenSnapshot("SELECT cod_item FROM SEL_PROJETO_ITEM WHERE cod_projeto = ? AND "
-                                            "ind_tipo = ? AND nroquarto > 0 ORDER BY cod_item",
+                                            "ind_tipo = ? AND nroquarto > 0 ORDER BY nroquarto, cod_item",
                                             {projeto.codigo, projeto.tipo}))
         presentes.push_back(quarto.inteiro("cod_item"));
-    std::ranges::sort(itens);
     if (itens != presentes)
         throw Erro(QString("O projeto %1 foi alterado por outro programa: as suas unidades não são mais as "
                            "desta tela. Nada foi gravado.")

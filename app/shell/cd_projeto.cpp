@@ -58,8 +58,7 @@ cdProjeto::cdProjeto(PilhaDeTelas& pilha)
     campos->linha("Nome Projetista :", txtNomProjetista);
     campos->rodape(notaDeObrigatorios());
 
-    botaoADireita(
-        "btnProximo", "Próximo", [this] { proximo(); }, "Não foi possivel inserir o projeto");
+    botaoADireita("btnProximo", "Próximo", [this] { proximo(); });
     botaoADireita("btnAnterior", "Anterior", [this] { mPilha.mostra(telas::cdConsProjeto); });
     btnNovo = botaoAEsquerda("btnNovo", "Novo", [this] { NovoProjeto(); });
     btnExcluir = botaoAEsquerda("btnExcluir", "Excluir", [this] {
@@ -148,9 +147,10 @@ void cdProjeto::proximo()
                                txtobservacao->Text(),   txtnomcliente->Text(),          txtEndCliente->Text(),
                                txtNomProjetista->Text()};
     // Should the next step fail to open, another try must not insert the project again.
-    if (!mCodProjeto)
-        mostraCodigo(insereFicha(ficha));
-    else
-        atualizaFicha(*mCodProjeto, ficha);
-    mPilha.abre(telas::cdSel_Modelo, mCodProjeto, {.emLugarDe = this});
+    const bool gravado = mCodProjeto ? protegido([&] { atualizaFicha(*mCodProjeto, ficha); },
+                                                 "Não foi possível gravar as alterações do projeto")
+                                     : protegido([&] { mostraCodigo(insereFicha(ficha)); },
+                                                 "Não foi possivel inserir o projeto");
+    if (gravado)
+        mPilha.abre(telas::cdSel_Modelo, mCodProjeto, {.emLugarDe = this});
 }

@@ -17,4 +17,4 @@ rm "$database"
 expect_refusal "O arquivo não existe."
 
 seq 1000 >"$database"
-expect_refusal "not a database"
+expect_refusal "O arquivo do banco de dados não é um banco de dados"

@@ -1,4 +1,5 @@
 #include "app/core/conexao.h"
+#include "app/core/pastas.h"
 #include "platform/texto_sql.h"
 #include "tests/faults/chamada_desviada.h"
 #include "tests/faults/trabalhos.h"
@@ -24,6 +25,16 @@ const QString soLeitura = "O banco de dados, ou a sua pasta, está protegido con
 const QString protegido = "O banco de dados, ou a sua pasta, está protegido contra gravação.";
 const QString emUso =
     "O banco de dados está em uso por outro programa. Tente outra vez.\n\ndatabase is locked";
+const QString movido =
+    "O arquivo do banco de dados não está mais na sua pasta: foi movido, renomeado ou "
+    "apagado depois que o programa o abriu. Ponha-o de volta no mesmo lugar.\n\nattempt to "
+    "write a readonly database";
+const QString substituido =
+    "O arquivo do banco de dados foi substituído por outro depois que o programa o abriu. "
+    "Ponha o original de volta, ou feche o programa e abra-o de novo.\n\nattempt to "
+    "write a readonly database";
+const QString naoEBanco = "O arquivo do banco de dados não é um banco de dados: foi substituído ou está "
+                          "danificado.\n\nfile is not a database";
 
 /// Each of these keeps the program from saving for as long as it lives.
 struct Causa {
@@ -118,6 +129,58 @@ private:
     int mMarcas = 0;
 };
 
+/// The file moved away from its folder while the program has it open, and put back after.
+class Movido : public Causa {
+public:
+    explicit Movido(const QString& caminho) : mCaminho(caminho)
+    {
+        QVERIFY(QFile::rename(caminho, guardado()));
+    }
+    ~Movido() override
+    {
+        QFile::remove(mCaminho);
+        QFile::rename(guardado(), mCaminho);
+    }
+
+protected:
+    QString mCaminho;
+
+private:
+    QString guardado() const { return mCaminho + ".movido"; }
+};
+
+/// In the file's place, another that is not a database.
+class Substituido : public Movido {
+public:
+    explicit Substituido(const QString& caminho) : Movido(caminho) { gravaArquivo(caminho, naoEUmBanco()); }
+
+    static QByteArray naoEUmBanco() { return QByteArray("Uma lista de compras\n").repeated(200); }
+};
+
+/// The file itself written over with what is not a database, and written back after.
+class Sobrescrito : public Causa {
+public:
+    explicit Sobrescrito(const QString& caminho) : mArquivo(caminho)
+    {
+        QVERIFY(mArquivo.open(QFile::ReadWrite));
+        mConteudo = mArquivo.readAll();
+        reescreve(Substituido::naoEUmBanco());
+    }
+    ~Sobrescrito() override { reescreve(mConteudo); }
+
+private:
+    void reescreve(const QByteArray& conteudo)
+    {
+        mArquivo.resize(0);
+        mArquivo.seek(0);
+        mArquivo.write(conteudo);
+        mArquivo.flush();
+    }
+
+    QFile mArquivo;
+    QByteArray mConteudo;
+};
+
 /// How often the program would have waited out its whole time-out.
 int esperas = 0;
 
@@ -159,31 +222,12 @@ const struct {
     {"writer", emUso, [](int) -> Causa* { return new Trava("BEGIN IMMEDIATE"); }},
     {"exclusive lock", emUso, [](int) -> Causa* { return new Trava("BEGIN EXCLUSIVE"); }},
     {"reader", emUso, [](int) -> Causa* { return new Trava("BEGIN; SELECT * FROM SEL_TIPO"); }},
+    {"moved file", movido, [](int) -> Causa* { return new Movido(vgsCaminhoBase + vgsNomeBase); }},
+    {"replaced file", substituido,
+     [](int) -> Causa* { return new Substituido(vgsCaminhoBase + vgsNomeBase); }},
+    {"overwritten file", naoEBanco,
+     [](int) -> Causa* { return new Sobrescrito(vgsCaminhoBase + vgsNomeBase); }},
 };
-
-/// The name of the screen in front, and all that its fields and grids hold.
-QStringList entradas(Programa& programa)
-{
-    QStringList textos{programa.tela()};
-    const Tela* tela = programa.janela->pilha().atual();
-    if (!tela || !tela->isVisible())
-        return {};
-    for (const auto* caixa : tela->findChildren<CaixaDeTexto*>())
-        textos << (caixa->isVisible() ? caixa->Text() : QString());
-    for (const auto* combo : tela->findChildren<Combo*>())
-        textos << (combo->isVisible() ? combo->Text() : QString());
-    for (const auto* grade : tela->findChildren<QTableView*>()) {
-        const QAbstractItemModel* modelo = grade->model();
-        for (int linha = 0; linha < modelo->rowCount(); ++linha) {
-            for (int coluna = 0; coluna < modelo->columnCount(); ++coluna) {
-                const QModelIndex celula = modelo->index(linha, coluna);
-                textos << celula.data().toString() + celula.data(Qt::CheckStateRole).toString();
-            }
-        }
-    }
-    textos.removeAll("");
-    return textos;
-}
 
 } // namespace
 

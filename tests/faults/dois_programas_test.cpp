@@ -43,12 +43,14 @@ void selecionaEImporta(Programa& programa, const QStringList&)
     }
 }
 
-/// Cuts the rooms of a project to the number given.
-void cortaQuartos(Programa& programa, const QStringList& argumentos)
+/// Gives a project each number of rooms in turn: a number above the present one makes rooms anew.
+void mudaQuartos(Programa& programa, const QStringList& argumentos)
 {
-    programa.abre("Sel_Tipo_Simulacao", argumentos.value(0).toInt());
-    programa.digita("txtnroquartos", argumentos.value(1));
-    programa.clica("btnProximo");
+    for (const QString& numero : argumentos.mid(1)) {
+        programa.abre("Sel_Tipo_Simulacao", argumentos.value(0).toInt());
+        programa.digita("txtnroquartos", numero);
+        programa.clica("btnProximo");
+    }
 }
 
 void outro(Programa& programa, const QStringList& argumentos)
@@ -56,7 +58,29 @@ void outro(Programa& programa, const QStringList& argumentos)
     if (argumentos.isEmpty())
         selecionaEImporta(programa, argumentos);
     else
-        cortaQuartos(programa, argumentos);
+        mudaQuartos(programa, argumentos);
+}
+
+/// Has the other program give the project those numbers of rooms, and waits for it.
+void outroMudaQuartos(int projeto, const QStringList& numeros)
+{
+    OutroPrograma outro(QStringList{QString::number(projeto)} + numeros);
+    QVERIFY(outro.waitForFinished(-1));
+    QCOMPARE(outro.exitCode(), 0);
+}
+
+/// What a save of every room says once the other program has changed the rooms.
+QString alteradoPorOutro(int projeto)
+{
+    return QString("Ocorreu um erro.\n\nO projeto %1 foi alterado por outro programa: as suas unidades não "
+                   "são mais as desta tela. Nada foi gravado.")
+        .arg(projeto);
+}
+
+QString quartosDe(int projeto)
+{
+    return QString("SELECT count(*) FROM SEL_PROJETO_ITEM WHERE cod_projeto = %1 AND nroquarto > 0")
+        .arg(projeto);
 }
 
 } // namespace
@@ -119,25 +143,16 @@ private slots:
         const Trabalho& opcoes = trabalhoChamado("options");
         opcoes.prepara(programa);
         const QStringList antes = retrato();
-        const QString quartosDoProjeto =
-            QString("SELECT count(*) FROM SEL_PROJETO_ITEM WHERE cod_projeto = %1 AND nroquarto > 0")
-                .arg(projetoCalculado);
-        QCOMPARE(numeroDe(quartosDoProjeto), 12);
+        QCOMPARE(numeroDe(quartosDe(projetoCalculado)), 12);
 
-        OutroPrograma outro({QString::number(projetoCalculado), "6"});
-        QVERIFY(outro.waitForFinished(-1));
-        QCOMPARE(outro.exitCode(), 0);
-        QCOMPARE(numeroDe(quartosDoProjeto), 6);
+        outroMudaQuartos(projetoCalculado, {"6"});
+        QCOMPARE(numeroDe(quartosDe(projetoCalculado)), 6);
         const QStringList cortado = retrato();
         QVERIFY(cortado != antes);
 
         // The save is refused whole, and the screen still leads on, as after any failed save.
         programa.clica(opcoes.botao);
-        QCOMPARE(
-            programa.erros(),
-            {QString("Ocorreu um erro.\n\nO projeto %1 foi alterado por outro programa: as suas unidades "
-                     "não são mais as desta tela. Nada foi gravado.")
-                 .arg(projetoCalculado)});
+        QCOMPARE(programa.erros(), {alteradoPorOutro(projetoCalculado)});
         QCOMPARE(programa.tela(), "SelApresentacaoCodigo");
         QCOMPARE(retrato(), cortado);
         QCOMPARE(numeroDe("SELECT count(*) FROM SEL_PROJETO_ITEM_OPCIONAL WHERE cod_item NOT IN (SELECT "
@@ -150,6 +165,60 @@ private slots:
         programa.clica(opcoes.botao);
         QCOMPARE(programa.erros(), QStringList());
         QCOMPARE(numeroDe("SELECT count(DISTINCT cod_item) FROM SEL_PROJETO_ITEM_OPCIONAL"), 6);
+    }
+
+    void roomsSavedAfterAnotherProgramChangedThemAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("numeros");
+        QTest::addColumn<int>("restantes");
+        QTest::newRow("cut") << QStringList{"6"} << 6;
+        QTest::newRow("cut and made again under new keys") << QStringList{"6", "12"} << 12;
+    }
+
+    void roomsSavedAfterAnotherProgramChangedThemAreRefused()
+    {
+        QFETCH(QStringList, numeros);
+        QFETCH(int, restantes);
+        Programa programa;
+        povoa(programa);
+        const Trabalho& quartos = trabalhoChamado("rooms");
+        quartos.prepara(programa);
+        // In a room that the cut takes away: saved to the first twelve items, it would be lost.
+        programa.digitaNaCelula("txtTBS1", 11, "24,5");
+        programa.acha(quartos.botao)->setFocus();
+        const QStringList digitadas = entradas(programa);
+        const QStringList antes = retrato();
+        QCOMPARE(numeroDe(quartosDe(projetoDeSelecao)), 12);
+
+        outroMudaQuartos(projetoDeSelecao, numeros);
+        QCOMPARE(numeroDe(quartosDe(projetoDeSelecao)), restantes);
+        const QStringList mudado = retrato();
+        QVERIFY(mudado != antes);
+
+        // Nothing is written, and nothing is rated: the user stays with what was typed.
+        programa.clica(quartos.botao);
+        QCOMPARE(programa.erros(), {alteradoPorOutro(projetoDeSelecao)});
+        QCOMPARE(retrato(), mudado);
+        QCOMPARE(entradas(programa), digitadas);
+
+        // Opened again, the screen shows the rooms as they are, and saves them once the new ones are filled
+        // in.
+        quartos.prepara(programa);
+        QCOMPARE(programa.linha("txtTBS1").size(), restantes);
+        for (int novo = 6; novo < restantes; ++novo) {
+            for (const auto& [linha, valor] : {std::pair{"txtTBS1", "25"},
+                                               {"txtTBU1", "18"},
+                                               {"txtTAgua1", "7"},
+                                               {"txtDelta1", "5"},
+                                               {"txtTBSQ1", "20"},
+                                               {"txtTAguaQ1", "50"},
+                                               {"txtDeltaQ1", "10"}})
+                programa.digitaNaCelula(linha, novo, valor);
+        }
+        programa.clica(quartos.botao);
+        QCOMPARE(programa.erros(), QStringList());
+        QCOMPARE(programa.mensagens(), QStringList());
+        QVERIFY(quartos.feito());
     }
 };
 

@@ -259,3 +259,26 @@ QStringList resultadosErrados()
                SELECT D.*, 1 AS cod_tipo, cod_fila, nro_au FROM DADOS_DATA_SHEET D
                JOIN DATA_SHEET USING (cod_projeto) JOIN SEL_PROJETO USING (cod_projeto))");
 }
+
+QStringList entradas(Programa& programa)
+{
+    QStringList textos{programa.tela()};
+    const Tela* tela = programa.janela->pilha().atual();
+    if (!tela || !tela->isVisible())
+        return {};
+    for (const auto* caixa : tela->findChildren<CaixaDeTexto*>())
+        textos << (caixa->isVisible() ? caixa->Text() : QString());
+    for (const auto* combo : tela->findChildren<Combo*>())
+        textos << (combo->isVisible() ? combo->Text() : QString());
+    for (const auto* grade : tela->findChildren<QTableView*>()) {
+        const QAbstractItemModel* modelo = grade->model();
+        for (int linha = 0; linha < modelo->rowCount(); ++linha) {
+            for (int coluna = 0; coluna < modelo->columnCount(); ++coluna) {
+                const QModelIndex celula = modelo->index(linha, coluna);
+                textos << celula.data().toString() + celula.data(Qt::CheckStateRole).toString();
+            }
+        }
+    }
+    textos.removeAll("");
+    return textos;
+}

@@ -48,6 +48,9 @@ QStringList defeitosDoBanco();
 /// Empty when every result of every project follows from the catalogue.
 QStringList resultadosErrados();
 
+/// The name of the screen in front, and all that its fields and grids hold.
+QStringList entradas(Programa& programa);
+
 inline bool formaLonga()
 {
     return qEnvironmentVariableIsSet("VELMORA_LONG_TESTS");

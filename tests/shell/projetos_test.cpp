@@ -151,16 +151,41 @@ private slots:
         QCOMPARE(linhasDe("SELECT dsc_projeto FROM SEL_PROJETO"), "Antigo; Caixa d'água");
     }
 
+    void aFailedSaveIsReportedAndKeepsTheEntries_data()
+    {
+        QTest::addColumn<bool>("novo");
+        QTest::addColumn<QString>("recusado"); ///< None: the project is deleted under the screen instead.
+        QTest::addColumn<QString>("erro");
+        const QString alteracoes = "Não foi possível gravar as alterações do projeto\n\n";
+        QTest::newRow("new") << true << "INSERT ON SEL_PROJETO"
+                             << "Não foi possivel inserir o projeto\n\nrecusado";
+        QTest::newRow("stored") << false << "UPDATE ON SEL_PROJETO" << alteracoes + "recusado";
+        QTest::newRow("stored, deleted meanwhile")
+            << false << "" << alteracoes + "O projeto 1 não existe mais.";
+    }
+
     void aFailedSaveIsReportedAndKeepsTheEntries()
     {
+        QFETCH(bool, novo);
+        QFETCH(QString, recusado);
+        QFETCH(QString, erro);
         Programa programa;
         const int projeto = projetoChamado("Hotel");
-        programa.abre("cdProjeto", projeto);
+        if (novo) {
+            programa.abre("cdProjeto", std::nullopt);
+            programa.digita("txtDescricao", "Hotel");
+        } else {
+            programa.abre("cdProjeto", projeto);
+        }
         programa.digita("txtnomcliente", "Ana");
-        cldbSEL_PROJETO.Delete(projeto);
+        if (recusado.isEmpty())
+            cldbSEL_PROJETO.Delete(projeto);
+        const QString antes = linhasDe("SELECT * FROM SEL_PROJETO");
+        std::optional<Recusa> recusa;
+        if (!recusado.isEmpty())
+            recusa.emplace(recusado);
         programa.aoAbrirDialogo = [&](QDialog* dialogo) {
-            QCOMPARE(programa.texto("lblDscErro"),
-                     "Não foi possivel inserir o projeto\n\nO projeto 1 não existe mais.");
+            QCOMPARE(programa.texto("lblDscErro"), erro);
             QVERIFY(!programa.acha("txtDetalhes")->isVisible());
             programa.fotografa("erro", dialogo);
             programa.clica("btnDetalhes");
@@ -170,8 +195,10 @@ private slots:
         };
         programa.clica("btnProximo");
         QVERIFY(!programa.aoAbrirDialogo);
+        QCOMPARE(linhasDe("SELECT * FROM SEL_PROJETO"), antes);
         QCOMPARE(programa.tela(), "cdProjeto");
         QCOMPARE(programa.texto("txtnomcliente"), "Ana");
+        QCOMPARE(programa.texto("lblCodProjeto"), novo ? "" : QString::number(projeto));
     }
 
     void anotherDesktopWindowChangesNothing()
