@@ -2,6 +2,7 @@
 
 #include "app/datasheet/folha.h"
 #include "app/datasheet/intervalos_gravados.h"
+#include "app/datasheet/tamanhos_da_folha.h"
 #include "app/ui/auxiliares.h"
 #include "app/ui/nomes_das_telas.h"
 #include "app/ui/tabela_de_campos.h"
@@ -132,5 +133,5 @@ void selDataSheet::proximo()
         return;
     }
     sGravaDataSheet(codProjeto(), lidas.intervalos);
-    vaiPara(telas::SelDataSheetResultado, {{"pOrdemIni", lidas.ordemIni}, {"pOrdemFim", lidas.ordemFim}});
+    vaiPara(telas::SelDataSheetResultado, entregaTamanhos({lidas.ordemIni, lidas.ordemFim}));
 }
