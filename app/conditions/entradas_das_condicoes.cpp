@@ -51,42 +51,41 @@ const char* caixaDoQuarto(QualCampo qual)
     return eNumero(qual) ? campoDeEntrada(qual).caixaDoQuarto : listaDeEntrada(qual).caixaDoQuarto;
 }
 
-std::optional<Falha> validaPadroes(const Entradas& entradas, Tubo tubo, Pressao pressao)
+std::optional<FalhaEm<QualCampo>> validaPadroes(const Entradas& entradas, Tubo tubo, Pressao pressao)
 {
     const auto& [frio, quente, velocidade, perdaDeCarga, frequencia] = entradas;
     const bool heavy = pressao == Pressao::Heavy;
-    return primeiraFalha({
+    return primeiraFalha<QualCampo>({
         {tubo.refrigeracao && !frio.tbs, "Favor preencher todos os valores de TBS para Refrigeração!",
-         caixaPadrao(TBSFrio)},
+         TBSFrio},
         {tubo.refrigeracao && !frio.tbu, "Favor preencher todos os valores de TBU para Refrigeração!",
-         caixaPadrao(TBUFrio)},
+         TBUFrio},
         {tubo.refrigeracao && !frio.tAgua, "Favor preencher todos os valores de T Água para Refrigeração!",
-         caixaPadrao(TAguaFrio)},
+         TAguaFrio},
         {tubo.aquecimento && !quente.tbs, "Favor preencher todos os valores de TBS para Aquecimento!",
-         caixaPadrao(TBSQuente)},
+         TBSQuente},
         {tubo.aquecimento && !quente.tAgua, "Favor preencher todos os valores de T Água para Aquecimento!",
-         caixaPadrao(TAguaQuente)},
-        {tubo.aquecimento && quente.tAgua > aguaMaisQuente, aguaQuenteDemais, caixaPadrao(TAguaQuente)},
+         TAguaQuente},
+        {tubo.aquecimento && quente.tAgua > aguaMaisQuente, aguaQuenteDemais, TAguaQuente},
         {!velocidade, "Velocidade não informada"},
-        {heavy && !perdaDeCarga, "Pressão Estática não informada", caixaPadrao(PressaoExterna)},
-        {heavy && !frequencia, "Freqüência não informada", caixaPadrao(Frequencia)},
+        {heavy && !perdaDeCarga, "Pressão Estática não informada", PressaoExterna},
+        {heavy && !frequencia, "Freqüência não informada", Frequencia},
     });
 }
 
-std::optional<Falha> validaQuarto(const Entradas& entradas, Tubo tubo, Pressao pressao)
+std::optional<FalhaEm<QualCampo>> validaQuarto(const Entradas& entradas, Tubo tubo, Pressao pressao)
 {
     const auto& [frio, quente, velocidade, perdaDeCarga, frequencia] = entradas;
     const bool heavy = pressao == Pressao::Heavy;
-    return primeiraFalha({
-        {tubo.refrigeracao && !frio.tbs, "Preencha os valores de TBS!", caixaDoQuarto(TBSFrio)},
-        {tubo.refrigeracao && !frio.tbu, "Preencha os valores de TBU!", caixaDoQuarto(TBUFrio)},
-        {tubo.refrigeracao && !frio.tAgua, "Preencha os valores de T Água!", caixaDoQuarto(TAguaFrio)},
-        {!velocidade, "Preencha todos os campos de Velocidade!", caixaDoQuarto(Velocidade)},
-        {tubo.aquecimento && !quente.tbs, "Preencha os valores de TBS!", caixaDoQuarto(TBSQuente)},
-        {tubo.aquecimento && !quente.tAgua, "Preencha os valores de T Água!", caixaDoQuarto(TAguaQuente)},
-        {tubo.aquecimento && quente.tAgua > aguaMaisQuente, aguaQuenteDemais, caixaDoQuarto(TAguaQuente)},
-        {heavy && !perdaDeCarga, "Preencha todos os campos de Pressão Estática!",
-         caixaDoQuarto(PressaoExterna)},
-        {heavy && !frequencia, "Preencha todos os campos de Freqüência!", caixaDoQuarto(Frequencia)},
+    return primeiraFalha<QualCampo>({
+        {tubo.refrigeracao && !frio.tbs, "Preencha os valores de TBS!", TBSFrio},
+        {tubo.refrigeracao && !frio.tbu, "Preencha os valores de TBU!", TBUFrio},
+        {tubo.refrigeracao && !frio.tAgua, "Preencha os valores de T Água!", TAguaFrio},
+        {!velocidade, "Preencha todos os campos de Velocidade!", Velocidade},
+        {tubo.aquecimento && !quente.tbs, "Preencha os valores de TBS!", TBSQuente},
+        {tubo.aquecimento && !quente.tAgua, "Preencha os valores de T Água!", TAguaQuente},
+        {tubo.aquecimento && quente.tAgua > aguaMaisQuente, aguaQuenteDemais, TAguaQuente},
+        {heavy && !perdaDeCarga, "Preencha todos os campos de Pressão Estática!", PressaoExterna},
+        {heavy && !frequencia, "Preencha todos os campos de Freqüência!", Frequencia},
     });
 }

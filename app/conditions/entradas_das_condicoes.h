@@ -96,7 +96,7 @@ const char* caixaPadrao(QualCampo qual);
 /// The name of the row in the rooms' grid.
 const char* caixaDoQuarto(QualCampo qual);
 
-std::optional<Falha> validaPadroes(const Entradas& entradas, Tubo tubo, Pressao pressao);
+std::optional<FalhaEm<QualCampo>> validaPadroes(const Entradas& entradas, Tubo tubo, Pressao pressao);
 
 /// The failure names the row of the room's column.
-std::optional<Falha> validaQuarto(const Entradas& entradas, Tubo tubo, Pressao pressao);
+std::optional<FalhaEm<QualCampo>> validaQuarto(const Entradas& entradas, Tubo tubo, Pressao pressao);

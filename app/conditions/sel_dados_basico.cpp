@@ -107,7 +107,7 @@ Entradas SelDadosBasico::entradas() const
 
 void SelDadosBasico::proximo()
 {
-    if (!aceita(validaPadroes(entradas(), projeto().funcoes, projeto().pressao)))
+    if (!aceita(validaPadroes(entradas(), projeto().funcoes, projeto().pressao), caixaPadrao))
         return;
     const bool performance = projeto().tipo == TipoSimulacao::Performance;
     fGravaValoresDefault(projeto(), entradas(),

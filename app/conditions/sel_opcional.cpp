@@ -51,10 +51,10 @@ void SelOpcional::grava()
     fGravaOpcionais(projeto(), mOpcionais);
 }
 
-void SelOpcional::vaiPara(const QString& tela, const QVariantMap& propriedades)
+void SelOpcional::vaiPara(const QString& tela, const std::function<void(Tela&)>& prepara)
 {
     // A failed save is reported and the button still leads on: all three save, so there is no other way out.
     if (mGrade->modelo())
         protegido([this] { grava(); });
-    Passo::vaiPara(tela, propriedades);
+    Passo::vaiPara(tela, prepara);
 }

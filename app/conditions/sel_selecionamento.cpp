@@ -129,7 +129,7 @@ bool selSelecionamento::fValidaCampos()
     for (int quarto = 0; quarto < int(mQuartos.size()); ++quarto) {
         if (const auto falha =
                 validaQuarto(mQuartos[quarto].entradas, projeto().funcoes, projeto().pressao)) {
-            const int linha = mGrade->modelo()->indiceDe(falha->campo);
+            const int linha = mGrade->modelo()->indiceDe(caixaDoQuarto(*falha->campo));
             mGrade->rolaAte(linha, quarto);
             avisa(this, falha->mensagem);
             mGrade->edita(linha, quarto);

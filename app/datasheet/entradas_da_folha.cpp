@@ -6,6 +6,46 @@
 
 namespace {
 
+using enum CaixaDaFolha;
+
+struct NomeDaCaixa {
+    CaixaDaFolha qual;
+    const char* nome;
+};
+
+/// In the order of `CaixaDaFolha`.
+constexpr NomeDaCaixa nomesDasCaixas[] = {
+    {CapacidadeIni, "cboCapacidadeIni"},
+    {CapacidadeFim, "cboCapacidadeFim"},
+    {VelocidadeIni, "cboVelocidadeIni"},
+    {VelocidadeFim, "cboVelocidadeFim"},
+    {TBSIni, "txtTBSIni"},
+    {TBSFim, "txtTBSFim"},
+    {TBSStep, "txtTBSStep"},
+    {TBUIni, "txtTBUIni"},
+    {TBUFim, "txtTBUFim"},
+    {TAguaIni, "txtTAguaIni"},
+    {TAguaFim, "txtTAguaFim"},
+    {TAguaStep, "txtTAguaStep"},
+    {DeltaIni, "txtDeltaIni"},
+    {DeltaFim, "txtDeltaFim"},
+    {DeltaStep, "txtDeltaStep"},
+    {FluxoIni, "txtFluxoIni"},
+    {FluxoFim, "txtFluxoFim"},
+    {FluxoStep, "txtFluxoStep"},
+};
+
+constexpr bool emOrdem()
+{
+    size_t indice = 0;
+    for (const NomeDaCaixa& caixa : nomesDasCaixas) {
+        if (size_t(caixa.qual) != indice++)
+            return false;
+    }
+    return indice == size_t(FluxoStep) + 1;
+}
+static_assert(emOrdem(), "The boxes stand in the order of CaixaDaFolha.");
+
 constexpr int maximoDeLinhas = 32'767;
 constexpr int maximoDeCombinacoes = 250'000;
 
@@ -28,7 +68,7 @@ bool invertido(const Intervalo& intervalo)
 }
 
 /// A row of the table below: a backwards range names itself.
-struct VerificacaoDaFolha : Verificacao {
+struct VerificacaoDaFolha : VerificacaoEm<CaixaDaFolha> {
     QualIntervalo invertido = nullptr;
 };
 
@@ -46,59 +86,60 @@ std::optional<FalhaDaFolha> falhaDePreenchimento(const EntradasDaFolha& entradas
     const auto& [capacidadeIni, capacidadeFim, velocidadeIni, velocidadeFim, tbu, tbs, tAgua, delta, fluxo] =
         entradas.intervalos;
     return primeiraFalhaDaFolha({
-        {!capacidadeIni || !capacidadeFim, "Por favor, selecione um valor para a capacidade!",
-         "cboCapacidadeIni"},
-        {!velocidadeIni || !velocidadeFim, "Por favor, selecione um valor para velocidade!",
-         "cboVelocidadeIni"},
-        {entradas.ordemIni > entradas.ordemFim, "O intervalo de capacidade não existe!", "cboCapacidadeIni"},
-        {velocidadeIni > velocidadeFim, "O intervalo de velocidade não existe!", "cboVelocidadeIni"},
-        {!completo(tbs), "Por favor, digite o intervalo do TBS!", "txtTBSIni"},
-        {{invertido(tbs), "O intervalo do TBS não existe!", "txtTBSIni"}, &Intervalos::tbs},
-        {!tbs.step, "Por favor, digite um valor o Step do TBS!", "txtTBSStep"},
-        {!tbu || !entradas.tbuFim, "Por favor, digite um valor para TBU!", "txtTBUIni"},
-        {!completo(tAgua), "Por favor, digite o intervalo da T Água!", "txtTAguaIni"},
-        {{invertido(tAgua), "O intervalo da T Água não existe!", "txtTAguaIni"}, &Intervalos::tAgua},
-        {!tAgua.step, "Por favor, digite um valor o Step do T Água!", "txtTAguaStep"},
+        {!capacidadeIni || !capacidadeFim, "Por favor, selecione um valor para a capacidade!", CapacidadeIni},
+        {!velocidadeIni || !velocidadeFim, "Por favor, selecione um valor para velocidade!", VelocidadeIni},
+        {entradas.ordemIni > entradas.ordemFim, "O intervalo de capacidade não existe!", CapacidadeIni},
+        {velocidadeIni > velocidadeFim, "O intervalo de velocidade não existe!", VelocidadeIni},
+        {!completo(tbs), "Por favor, digite o intervalo do TBS!", TBSIni},
+        {{invertido(tbs), "O intervalo do TBS não existe!", TBSIni}, &Intervalos::tbs},
+        {!tbs.step, "Por favor, digite um valor o Step do TBS!", TBSStep},
+        {!tbu || !entradas.tbuFim, "Por favor, digite um valor para TBU!", TBUIni},
+        {!completo(tAgua), "Por favor, digite o intervalo da T Água!", TAguaIni},
+        {{invertido(tAgua), "O intervalo da T Água não existe!", TAguaIni}, &Intervalos::tAgua},
+        {!tAgua.step, "Por favor, digite um valor o Step do T Água!", TAguaStep},
         {!completo(delta) && !comecado(fluxo),
-         "Por favor, ou digite o intervalo do Delta T Água ou do Fluxo d'água!", "txtDeltaIni"},
-        {{invertido(delta), "O intervalo do Delta T Água não existe!", "txtDeltaIni"}, &Intervalos::delta},
-        {{invertido(fluxo), "O intervalo do Fluxo d'água não existe!", "txtFluxoIni"}, &Intervalos::fluxo},
-        {comecado(delta) && !delta.step, "Por favor, digite um valor o Step do Delta T Água!",
-         "txtDeltaStep"},
-        {comecado(fluxo) && !fluxo.step, "Por favor, digite um valor o Step do Fluxo d'água!",
-         "txtFluxoStep"},
-        {fluxo.inicio && !fluxo.fim, "Por favor, digite o intervalo do Fluxo d'água!", "txtFluxoFim"},
+         "Por favor, ou digite o intervalo do Delta T Água ou do Fluxo d'água!", DeltaIni},
+        {{invertido(delta), "O intervalo do Delta T Água não existe!", DeltaIni}, &Intervalos::delta},
+        {{invertido(fluxo), "O intervalo do Fluxo d'água não existe!", FluxoIni}, &Intervalos::fluxo},
+        {comecado(delta) && !delta.step, "Por favor, digite um valor o Step do Delta T Água!", DeltaStep},
+        {comecado(fluxo) && !fluxo.step, "Por favor, digite um valor o Step do Fluxo d'água!", FluxoStep},
+        {fluxo.inicio && !fluxo.fim, "Por favor, digite o intervalo do Fluxo d'água!", FluxoFim},
     });
 }
 
 /// Of the delta and the flow, only the one that the sheet goes by has to make a series.
-std::optional<Falha> falhaDasSeries(const Intervalos& intervalos, int blocos)
+std::optional<FalhaEm<CaixaDaFolha>> falhaDasSeries(const Intervalos& intervalos, int blocos)
 {
     const bool porDelta = intervalos.porDelta();
     const Serie tbs = emGraus(intervalos.tbs), tAgua = emGraus(intervalos.tAgua);
     const Serie agua = intervalos.deltasOuFluxos();
-    const char* stepDaAgua = porDelta ? "txtDeltaStep" : "txtFluxoStep";
+    const CaixaDaFolha stepDaAgua = porDelta ? DeltaStep : FluxoStep;
 
     // A sheet that is too large sends the user to the step that can shorten it most.
     const double grupos = tAgua.quantos() * agua.quantos();
-    const char* stepDasLinhas = tAgua.quantos() > agua.quantos() ? "txtTAguaStep" : stepDaAgua;
+    const CaixaDaFolha stepDasLinhas = tAgua.quantos() > agua.quantos() ? TAguaStep : stepDaAgua;
     const bool maisColunas = tbs.quantos() > std::max(tAgua.quantos(), agua.quantos());
 
-    return primeiraFalha({
-        {!tbs.avanca(), stepZero, "txtTBSStep"},
-        {!tAgua.avanca(), stepZero, "txtTAguaStep"},
+    return primeiraFalha<CaixaDaFolha>({
+        {!tbs.avanca(), stepZero, TBSStep},
+        {!tAgua.avanca(), stepZero, TAguaStep},
         {!porDelta && !completo(intervalos.fluxo),
-         "O Delta T Água é arredondado para graus inteiros e não pode ser zero!", "txtDeltaIni"},
+         "O Delta T Água é arredondado para graus inteiros e não pode ser zero!", DeltaIni},
         {!agua.avanca(), porDelta ? stepZero : "O Step do Fluxo d'água não pode ser zero!", stepDaAgua},
         {blocos * Folha::linhasDeUmBloco(grupos) > maximoDeLinhas,
          "O Data Sheet teria mais de 32767 linhas. Reduza os intervalos ou aumente os Steps!", stepDasLinhas},
         {blocos * grupos * tbs.quantos() > maximoDeCombinacoes,
          "O Data Sheet teria mais de 250000 combinações. Reduza os intervalos ou aumente os Steps!",
-         maisColunas ? "txtTBSStep" : stepDasLinhas},
+         maisColunas ? TBSStep : stepDasLinhas},
     });
 }
 
 } // namespace
+
+const char* nomeDaCaixa(CaixaDaFolha qual)
+{
+    return nomesDasCaixas[size_t(qual)].nome;
+}
 
 std::optional<FalhaDaFolha> fValidaCampos(const EntradasDaFolha& entradas)
 {

@@ -2,29 +2,32 @@
 
 #include "app/datasheet/folha.h"
 #include "app/datasheet/intervalos_gravados.h"
+#include "app/datasheet/tamanhos_da_folha.h"
 #include "app/ui/auxiliares.h"
 #include "app/ui/nomes_das_telas.h"
 #include "app/ui/tabela_de_campos.h"
 
 namespace {
 
+using enum CaixaDaFolha;
+
 constexpr int colunaDaOrdem = 1;
 
-Combo* comboDeCapacidade(const QString& nome)
+Combo* comboDeCapacidade(CaixaDaFolha qual)
 {
-    return new Combo(nome, {"SEL_CAPACIDADE", "cod_capacidade, ordem", "dsc_capacidade", "ordem"});
+    return new Combo(nomeDaCaixa(qual),
+                     {"SEL_CAPACIDADE", "cod_capacidade, ordem", "dsc_capacidade", "ordem"});
 }
 
-CaixaDeTexto* caixaDecimal(const QString& nome)
+CaixaDeTexto* caixaDecimal(CaixaDaFolha qual)
 {
-    return new CaixaDeTexto(nome, AjustesDeDecimal{});
+    return new CaixaDeTexto(nomeDaCaixa(qual), AjustesDeDecimal{});
 }
 
 } // namespace
 
-selDataSheet::Caixas::Caixas(const QString& nome)
-    : ini(caixaDecimal("txt" + nome + "Ini")), fim(caixaDecimal("txt" + nome + "Fim")),
-      step(caixaDecimal("txt" + nome + "Step"))
+selDataSheet::Caixas::Caixas(CaixaDaFolha caixaIni, CaixaDaFolha caixaFim, CaixaDaFolha caixaStep)
+    : ini(caixaDecimal(caixaIni)), fim(caixaDecimal(caixaFim)), step(caixaDecimal(caixaStep))
 {}
 
 void selDataSheet::Caixas::mostra(const Intervalo& intervalo) const
@@ -35,10 +38,11 @@ void selDataSheet::Caixas::mostra(const Intervalo& intervalo) const
 }
 
 selDataSheet::selDataSheet(PilhaDeTelas& pilha)
-    : Passo(pilha, {.traduzNome = true}), cboCapacidadeIni(comboDeCapacidade("cboCapacidadeIni")),
-      cboCapacidadeFim(comboDeCapacidade("cboCapacidadeFim")),
-      cboVelocidadeIni(new Combo("cboVelocidadeIni")), cboVelocidadeFim(new Combo("cboVelocidadeFim")),
-      txtTBUIni(caixaDecimal("txtTBUIni")), txtTBUFim(caixaDecimal("txtTBUFim"))
+    : Passo(pilha, {.traduzNome = true}), cboCapacidadeIni(comboDeCapacidade(CapacidadeIni)),
+      cboCapacidadeFim(comboDeCapacidade(CapacidadeFim)),
+      cboVelocidadeIni(new Combo(nomeDaCaixa(VelocidadeIni))),
+      cboVelocidadeFim(new Combo(nomeDaCaixa(VelocidadeFim))), txtTBUIni(caixaDecimal(TBUIni)),
+      txtTBUFim(caixaDecimal(TBUFim))
 {
     montaTabela();
     aoPreencherLimpa(mDelta, mFluxo);
@@ -124,7 +128,7 @@ EntradasDaFolha selDataSheet::entradas() const
 void selDataSheet::proximo()
 {
     const EntradasDaFolha lidas = entradas();
-    if (const std::optional<FalhaDaFolha> falha = fValidaCampos(lidas); !aceita(falha)) {
+    if (const std::optional<FalhaDaFolha> falha = fValidaCampos(lidas); !aceita(falha, nomeDaCaixa)) {
         for (const auto& [qual, caixas] : mIntervalos) {
             if (qual == falha->invertido)
                 caixas.mostra({.step = caixas.step->Value()});
@@ -132,5 +136,5 @@ void selDataSheet::proximo()
         return;
     }
     sGravaDataSheet(codProjeto(), lidas.intervalos);
-    vaiPara(telas::SelDataSheetResultado, {{"pOrdemIni", lidas.ordemIni}, {"pOrdemFim", lidas.ordemFim}});
+    vaiPara(telas::SelDataSheetResultado, entregaTamanhos({lidas.ordemIni, lidas.ordemFim}));
 }

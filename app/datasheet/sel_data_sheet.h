@@ -11,9 +11,9 @@ public:
     explicit selDataSheet(PilhaDeTelas& pilha);
 
 private:
-    /// The boxes "txt<nome>Ini", "txt<nome>Fim" and "txt<nome>Step".
+    /// The start, end and step of a range.
     struct Caixas {
-        explicit Caixas(const QString& nome);
+        Caixas(CaixaDaFolha caixaIni, CaixaDaFolha caixaFim, CaixaDaFolha caixaStep);
 
         QWidgetList todas() const { return {ini, fim, step}; }
         Intervalo valores() const { return {ini->Value(), fim->Value(), step->Value()}; }
@@ -35,7 +35,10 @@ private:
 
     Combo *cboCapacidadeIni, *cboCapacidadeFim, *cboVelocidadeIni, *cboVelocidadeFim;
     CaixaDeTexto *txtTBUIni, *txtTBUFim;
-    const Caixas mTBS{"TBS"}, mTAgua{"TAgua"}, mDelta{"Delta"}, mFluxo{"Fluxo"};
+    const Caixas mTBS{CaixaDaFolha::TBSIni, CaixaDaFolha::TBSFim, CaixaDaFolha::TBSStep};
+    const Caixas mTAgua{CaixaDaFolha::TAguaIni, CaixaDaFolha::TAguaFim, CaixaDaFolha::TAguaStep};
+    const Caixas mDelta{CaixaDaFolha::DeltaIni, CaixaDaFolha::DeltaFim, CaixaDaFolha::DeltaStep};
+    const Caixas mFluxo{CaixaDaFolha::FluxoIni, CaixaDaFolha::FluxoFim, CaixaDaFolha::FluxoStep};
     const std::pair<QualIntervalo, const Caixas&> mIntervalos[4] = {{&Intervalos::tbs, mTBS},
                                                                     {&Intervalos::tAgua, mTAgua},
                                                                     {&Intervalos::delta, mDelta},

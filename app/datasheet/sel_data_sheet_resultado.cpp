@@ -13,7 +13,7 @@ SelDataSheetResultado::SelDataSheetResultado(PilhaDeTelas& pilha)
 
 void SelDataSheetResultado::carrega()
 {
-    Folha folha(projeto(), mOrdemIni, mOrdemFim);
+    Folha folha(projeto(), mTamanhos.ordemIni, mTamanhos.ordemFim);
     folha.sCarregaCalcula();
     folha.lePontos();
     MSHFlexGrid1->sMontaGrid(std::move(folha));
@@ -23,4 +23,9 @@ void SelDataSheetResultado::sGeraRelDataSheet()
 {
     geraRelatorio(this, TipoSimulacao::DataSheet, projeto(),
                   [this](Pagina& pagina) { escreveDataSheet(pagina, MSHFlexGrid1->folha()); });
+}
+
+std::function<void(Tela&)> entregaTamanhos(TamanhosDaFolha tamanhos)
+{
+    return [tamanhos](Tela& tela) { dynamic_cast<SelDataSheetResultado&>(tela).mTamanhos = tamanhos; };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/datasheet/tamanhos_da_folha.h"
 #include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"
 
@@ -7,22 +8,18 @@ class GradeDaFolha;
 
 /// Runs the data sheet of the stored ranges and shows it. "Próximo" opens its report.
 class SelDataSheetResultado : public Passo {
-    Q_OBJECT
-    // The catalogue order of the first and of the last size.
-    Q_PROPERTY(int pOrdemIni MEMBER mOrdemIni)
-    Q_PROPERTY(int pOrdemFim MEMBER mOrdemFim)
-
 public:
     explicit SelDataSheetResultado(PilhaDeTelas& pilha);
 
 private:
+    friend std::function<void(Tela&)> entregaTamanhos(TamanhosDaFolha tamanhos);
+
     void carrega() override;
     void anterior() override { vaiPara(telas::selDataSheet); }
     void proximo() override { sGeraRelDataSheet(); }
 
     void sGeraRelDataSheet();
 
-    int mOrdemIni = 0;
-    int mOrdemFim = 0;
+    TamanhosDaFolha mTamanhos;
     GradeDaFolha* MSHFlexGrid1;
 };

@@ -89,10 +89,10 @@ void cdSel_Modelo::anterior()
 void cdSel_Modelo::proximo()
 {
     if (!aceita(primeiraFalha({
-            {!cboModelo->chave(), "Modelo não informado!", "cboModelo"},
-            {!cboTipo->chave(), "Tipo de Tubo não informado!", "cboTipo"},
-            {!cboFila->chave(), "Filas Serpentina não informada!", "cboFila"},
-            {!cboPressao->chave(), "Pressão não informada!", "cboPressao"},
+            {!cboModelo->chave(), "Modelo não informado!", cboModelo},
+            {!cboTipo->chave(), "Tipo de Tubo não informado!", cboTipo},
+            {!cboFila->chave(), "Filas Serpentina não informada!", cboFila},
+            {!cboPressao->chave(), "Pressão não informada!", cboPressao},
         })))
         return;
     atualizaProjeto(codProjeto(), {{"cod_modelo", cboModelo->chave()},

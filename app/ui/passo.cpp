@@ -61,9 +61,9 @@ void Passo::Activate()
     btnProximo->setEnabled(true);
 }
 
-void Passo::vaiPara(const QString& tela, const QVariantMap& propriedades)
+void Passo::vaiPara(const QString& tela, const std::function<void(Tela&)>& prepara)
 {
-    mPilha.abre(tela, mCodProjeto, {.emLugarDe = this, .propriedades = propriedades});
+    mPilha.abre(tela, mCodProjeto, {.emLugarDe = this, .prepara = prepara});
 }
 
 void Passo::sCarregaCabecalho()

@@ -33,8 +33,8 @@ protected:
     virtual void anterior() = 0;
     virtual void proximo() = 0;
 
-    /// Hands the project to another step, and closes this one.
-    virtual void vaiPara(const QString& tela, const QVariantMap& propriedades = {});
+    /// Hands the project to another step, and closes this one. `prepara` hands the step anything else.
+    virtual void vaiPara(const QString& tela, const std::function<void(Tela&)>& prepara = {});
 
     int codProjeto() const { return mCodProjeto; }
     const Projeto& projeto() const { return mProjeto; }

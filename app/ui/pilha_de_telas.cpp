@@ -84,8 +84,8 @@ bool PilhaDeTelas::traz(const QString& nome, const Abertura& abertura,
             descarrega(tela);
         return false;
     }
-    for (const auto& [propriedade, valor] : abertura.propriedades.asKeyValueRange())
-        tela->setProperty(qPrintable(propriedade), valor);
+    if (abertura.prepara)
+        abertura.prepara(*tela);
     if (abertura.sozinha)
         fechaAsOutras(tela);
     ativa(tela);

@@ -9,7 +9,8 @@
 struct Abertura {
     Tela* emLugarDe = nullptr; ///< Closed once the screen is in front.
     bool sozinha = false;      ///< Every other work screen closes.
-    QVariantMap propriedades;  ///< Set on the screen before it comes to the front.
+    /// Hands the screen, typed, what it takes besides its key, before it comes to the front.
+    std::function<void(Tela&)> prepara;
 };
 
 /// The work area: the loaded screens, one in front. Screens reach each other only through it, by name.

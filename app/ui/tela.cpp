@@ -46,7 +46,7 @@ bool Tela::aceita(const std::optional<Falha>& falha)
     if (!falha)
         return semNulos();
     avisa(this, falha->mensagem);
-    if (QWidget* campo = falha->campo ? findChild<QWidget*>(falha->campo) : nullptr)
+    if (QWidget* campo = falha->campo.value_or(nullptr))
         campo->setFocus();
     return false;
 }

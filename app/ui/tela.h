@@ -35,6 +35,17 @@ protected:
     /// A box that holds a null character is a failure too.
     bool aceita(const std::optional<Falha>& falha);
 
+    /// The same for a rule that is checked without a window: `nomeDa` gives the name that this screen
+    /// built the failure's box under.
+    template <typename UmaFalha, typename Campo>
+    bool aceita(const std::optional<UmaFalha>& falha, const char* (*nomeDa)(Campo))
+    {
+        if (!falha)
+            return aceita(std::nullopt);
+        const char* nome = falha->campo ? nomeDa(*falha->campo) : nullptr;
+        return aceita(Falha{falha->mensagem, nome ? findChild<QWidget*>(nome) : nullptr});
+    }
+
     PilhaDeTelas& mPilha;
 
 private:

@@ -3,24 +3,34 @@
 #include <initializer_list>
 #include <optional>
 
-/// Why a screen's entries are refused.
-struct Falha {
-    const char* mensagem;        ///< In Portuguese.
-    const char* campo = nullptr; ///< The name of the control that takes the focus, if any does.
+class QWidget;
+
+/// Why a screen's entries are refused, and the box that takes the focus, if any does. A screen that checks
+/// with its boxes at hand names the box itself; a rule that is checked without a window names an
+/// enumerator of its boxes, which the screen turns into its own box (`Tela::aceita`).
+template <typename Campo>
+struct FalhaEm {
+    const char* mensagem; ///< In Portuguese.
+    std::optional<Campo> campo = {};
 };
+
+using Falha = FalhaEm<QWidget*>;
 
 /// A row of a validation table.
-struct Verificacao {
+template <typename Campo>
+struct VerificacaoEm {
     bool falha;
     const char* mensagem;
-    const char* campo = nullptr;
+    std::optional<Campo> campo = {};
 };
 
-inline std::optional<Falha> primeiraFalha(std::initializer_list<Verificacao> verificacoes)
+/// The first row that fails. Unless told otherwise, the rows name the screen's own boxes.
+template <typename Campo = QWidget*>
+std::optional<FalhaEm<Campo>> primeiraFalha(std::initializer_list<VerificacaoEm<Campo>> verificacoes)
 {
-    for (const Verificacao& verificacao : verificacoes) {
+    for (const VerificacaoEm<Campo>& verificacao : verificacoes) {
         if (verificacao.falha)
-            return Falha{verificacao.mensagem, verificacao.campo};
+            return FalhaEm<Campo>{verificacao.mensagem, verificacao.campo};
     }
     return {};
 }

@@ -15,9 +15,10 @@ Entradas completas()
     return {{.tbs = 26, .tbu = 19, .tAgua = 7}, {.tbs = 0, .tAgua = 77}, 3, 8, 60};
 }
 
-QString resumo(const std::optional<Falha>& falha)
+/// With the name of the box on the screen whose names `nomeDa` gives.
+QString resumo(const std::optional<FalhaEm<QualCampo>>& falha, const char* (*nomeDa)(QualCampo))
 {
-    return falha ? QString(falha->mensagem) + " @" + falha->campo : QString();
+    return falha ? QString(falha->mensagem) + " @" + (falha->campo ? nomeDa(*falha->campo) : "") : QString();
 }
 
 } // namespace
@@ -62,21 +63,22 @@ private slots:
         Entradas entradas;
         for (const auto& [passo, padroes, quarto] : passos) {
             passo(entradas);
-            QCOMPARE(resumo(validaPadroes(entradas, ambos, Pressao::Heavy)), padroes);
-            QCOMPARE(resumo(validaQuarto(entradas, ambos, Pressao::Heavy)), quarto);
+            QCOMPARE(resumo(validaPadroes(entradas, ambos, Pressao::Heavy), caixaPadrao), padroes);
+            QCOMPARE(resumo(validaQuarto(entradas, ambos, Pressao::Heavy), caixaDoQuarto), quarto);
         }
     }
 
     void onlyWhatAppliesIsCheckedAndTheSpeedAlways()
     {
-        for (const auto valida : {validaPadroes, validaQuarto}) {
+        for (const auto& [valida, nomeDa] :
+             {std::pair{&validaPadroes, &caixaPadrao}, {&validaQuarto, &caixaDoQuarto}}) {
             for (const Tubo tubo : {soFrio, soQuente}) {
                 Entradas entradas = completas();
                 (tubo.refrigeracao ? entradas.quente : entradas.frio) = {};
                 entradas.perdaDeCarga = entradas.frequencia = std::nullopt;
-                QCOMPARE(resumo(valida(entradas, tubo, Pressao::Standard)), "");
+                QCOMPARE(resumo(valida(entradas, tubo, Pressao::Standard), nomeDa), "");
                 entradas.velocidade.reset();
-                QVERIFY(resumo(valida(entradas, tubo, Pressao::Standard)).contains("Velocidade"));
+                QVERIFY(resumo(valida(entradas, tubo, Pressao::Standard), nomeDa).contains("Velocidade"));
             }
         }
     }

@@ -10,7 +10,9 @@ QString comoTexto(const std::optional<FalhaDaFolha>& falha)
 {
     if (!falha)
         return {};
-    return QString("%1: %2%3").arg(falha->campo, falha->mensagem, falha->invertido ? " (emptied)" : "");
+    return QString("%1: %2%3")
+        .arg(falha->campo ? nomeDaCaixa(*falha->campo) : "no box", falha->mensagem,
+             falha->invertido ? " (emptied)" : "");
 }
 
 QString veredito(const Intervalos& intervalos, int blocos = 1)

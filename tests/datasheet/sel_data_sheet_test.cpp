@@ -118,6 +118,36 @@ private slots:
         QCOMPARE(gravados(), " / ");
     }
 
+    /// Each box that a refusal names and the table above leaves out, with the focus elsewhere before.
+    void aRefusalPutsTheFocusOnItsBox()
+    {
+        const struct {
+            std::function<void(DataSheet&)> entra;
+            QString mensagem, foco;
+        } casos[] = {
+            {[](DataSheet& programa) {
+                 programa.escolhe("cboCapacidadeIni", "12000 BTU/h");
+                 programa.escolhe("cboCapacidadeFim", programa.entradas("cboCapacidadeFim").first());
+             },
+             "O intervalo de capacidade não existe!", "cboCapacidadeIni"},
+            {[](DataSheet& programa) { programa.escolhe("cboVelocidadeIni", "ALTA"); },
+             "O intervalo de velocidade não existe!", "cboVelocidadeIni"},
+            {[](DataSheet& programa) { programa.digita("txtTBUFim", ""); },
+             "Por favor, digite um valor para TBU!", "txtTBUIni"},
+            {[](DataSheet& programa) { programa.intervalo("TAgua", "9 5"); },
+             "O intervalo da T Água não existe!", "txtTAguaIni"},
+            {[](DataSheet& programa) { programa.digita("txtDeltaStep", ""); },
+             "Por favor, digite um valor o Step do Delta T Água!", "txtDeltaStep"},
+        };
+        for (const auto& [entra, mensagem, foco] : casos) {
+            DataSheet programa;
+            entra(programa);
+            programa.digita("txtFluxoStep", "");
+            programa.clica("btnProximo");
+            QCOMPARE(programa.mensagens().join('|') + " @" + programa.foco(), mensagem + " @" + foco);
+        }
+    }
+
     void sizesGoByTheCatalogueOrder()
     {
         DataSheet programa;

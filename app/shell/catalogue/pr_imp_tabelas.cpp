@@ -42,13 +42,13 @@ prImpTabelas::prImpTabelas(PilhaDeTelas& pilha)
 std::optional<Falha> prImpTabelas::fValidaCampos() const
 {
     return primeiraFalha({
-        {!cboModelo->chave(), "Por favor, selecione um modelo!", "cboModelo"},
-        {!cboCapacidade->chave(), "Por favor, selecione a capacidade!", "cboCapacidade"},
-        {!cboFila->chave(), "Por favor, selecione uma fila serpentina!", "cboFila"},
-        {!cbovelocidade->chave(), "Por favor, selecione uma velocidade!", "cbovelocidade"},
-        {!cboTipo->chave(), "Por favor, selecione um tipo!", "cboTipo"},
-        {txtenviar->vazia(), "Por favor, selecione o arquivo a ser importado!", "txtenviar"},
-        {!QFileInfo(txtenviar->Text()).isFile(), "Arquivo não encontrado!", "txtenviar"},
+        {!cboModelo->chave(), "Por favor, selecione um modelo!", cboModelo},
+        {!cboCapacidade->chave(), "Por favor, selecione a capacidade!", cboCapacidade},
+        {!cboFila->chave(), "Por favor, selecione uma fila serpentina!", cboFila},
+        {!cbovelocidade->chave(), "Por favor, selecione uma velocidade!", cbovelocidade},
+        {!cboTipo->chave(), "Por favor, selecione um tipo!", cboTipo},
+        {txtenviar->vazia(), "Por favor, selecione o arquivo a ser importado!", txtenviar},
+        {!QFileInfo(txtenviar->Text()).isFile(), "Arquivo não encontrado!", txtenviar},
         {!txtenviar->Text().endsWith("xls"), "Arquivo invalido!"},
     });
 }
