@@ -45,6 +45,9 @@ std::unique_ptr<QWidget> avisoDeBancoEmUso(const QString& titulo)
         "lblBancoEmUso", "O banco de dados\n" + QDir::toNativeSeparators(vgsCaminhoBase + vgsNomeBase) +
                              "\nestá em uso por outro programa. Aguardando que ele o libere...");
     comoFaixa(aviso.get());
+    QFont fonte = aviso->font();
+    fonte.setPointSize(11); // As the loading box's.
+    aviso->setFont(fonte);
     aviso->setMargin(pixels(300));
     aviso->setWindowTitle(titulo);
     aviso->adjustSize();
