@@ -17,7 +17,6 @@ expect "windows while the file is in use" 1 "$(wc -w <<<"$notice")"
 expect "caption of the notice" "$caption" "$(xdotool getwindowname "$notice")"
 width=$(xdotool getwindowgeometry --shell "$notice" | sed -n 's/^WIDTH=//p')
 ((width < 1024)) || fail "the window shown is $width pixels wide, which is no notice"
-[ -z "${VELMORA_SCREENSHOTS:-}" ] || convert x:root "$VELMORA_SCREENSHOTS/banco_em_uso.png"
 
 echo "COMMIT;" >&4
 exec 4>&-
