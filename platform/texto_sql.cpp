@@ -101,6 +101,6 @@ void ignoraCaixaDosAcentos(const QSqlDatabase& conexao)
 
 void esperaPelasTravas(const QSqlDatabase& conexao, int milissegundos)
 {
-    sqlite3_busy_handler(conexaoNativa(conexao), esperaPelaTrava,
+    sqlite3_busy_handler(conexaoNativa(conexao), milissegundos > 0 ? esperaPelaTrava : nullptr,
                          reinterpret_cast<void*>(qintptr(milissegundos)));
 }

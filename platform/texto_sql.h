@@ -17,5 +17,6 @@ sqlite3_stmt* comandoNativo(const QSqlQuery& consulta);
 void ignoraCaixaDosAcentos(const QSqlDatabase& conexao);
 
 /// Lets a statement wait up to `milissegundos` for another program's lock, as SQLite's own time-out
-/// does, but under the hourglass from the first wait until the program takes its events again.
+/// does, but under the hourglass from the first wait until the program takes its events again. With 0 it
+/// does not wait at all.
 void esperaPelasTravas(const QSqlDatabase& conexao, int milissegundos);

@@ -6,6 +6,7 @@
 #include "platform/erro.h"
 #include "platform/texto_sql.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QSqlError>
 #include <QUrl>
@@ -55,33 +56,36 @@ constexpr const char* tabelasExigidas[] = {
 /// The interpolated rows that this program keeps depend on the catalogue alone. Those that an older
 /// program left were made from whole planes, in the order of whatever had been asked before, so they
 /// would give a request other figures after other requests. They are only a cache: a file that may hold
-/// them loses them once, and is marked.
+/// them loses them, and is marked.
 constexpr int cacheDoCatalogo = 1;
 
-void descartaCacheAntigo()
+/// How long a statement waits for another program's lock.
+constexpr int esperaPelaTrava = 10000;
+
+/// The start waits in tries this long, so that it can say soon why it waits.
+constexpr int tentativaDeAbrir = 250;
+
+/// Opening only tries, and at once: a start must not stall for a cache, and the first run tries again.
+void tentaDescartarCacheAntigo()
 {
-    const auto versao = primeira(Comando("PRAGMA user_version").consulta());
-    if (!versao || versao->inteiro("user_version") >= cacheDoCatalogo ||
-        sqlite3_db_readonly(conexaoNativa(adoCon), "main") == 1)
+    if (sqlite3_db_readonly(conexaoNativa(adoCon), "main") == 1)
         return;
+    esperaPelasTravas(adoCon, 0);
     try {
-        Transacao transacao;
-        Comando("DELETE FROM SEL_TABELA WHERE ind_calculado = 1").executa();
-        Comando(QString("PRAGMA user_version = %1").arg(cacheDoCatalogo)).executa();
-        transacao.confirma();
+        descartaCacheAntigo();
     } catch (const Erro&) {
-        // Another program's lock, or a full disk: the next start tries again.
+        // Another program's lock, a protected folder or a full disk.
     }
 }
 
-void abreEConfere(const QString& arquivo)
+void abreEConfere(const QString& arquivo, int espera)
 {
     if (!QFileInfo(arquivo).isFile())
         throw Erro("O arquivo não existe.", Erro::Arquivo);
     if (!adoCon.open())
         throw Erro("O arquivo não pode ser lido: " + adoCon.lastError().databaseText(), Erro::Arquivo);
     ignoraCaixaDosAcentos(adoCon);
-    esperaPelasTravas(adoCon, 10000);
+    esperaPelasTravas(adoCon, espera);
     // Otherwise a savepoint copies the pages it changes to a file, which halves the speed of the engine.
     Comando("PRAGMA temp_store = MEMORY").executa();
     // Otherwise a large save writes to the file before its commit. That shuts out the readers for the rest
@@ -100,7 +104,25 @@ void abreEConfere(const QString& arquivo)
     // The file may lie in a network folder, where only the rollback journal is safe.
     Comando("PRAGMA journal_mode = DELETE").consulta();
     Comando("PRAGMA synchronous = FULL").executa();
-    descartaCacheAntigo();
+    tentaDescartarCacheAntigo();
+    esperaPelasTravas(adoCon, esperaPelaTrava);
+}
+
+void abre(int espera)
+{
+    CloseConnection();
+    adoCon = QSqlDatabase::addDatabase("QSQLITE", nomeDaConexao);
+    adoCon.setConnectOptions("QSQLITE_OPEN_URI");
+    adoCon.setDatabaseName(ConnectionString());
+
+    const QString arquivo = vgsCaminhoBase + vgsNomeBase;
+    try {
+        abreEConfere(arquivo, espera);
+    } catch (const Erro& erro) {
+        CloseConnection();
+        throw Erro("Não foi possível abrir o banco de dados SQLite\n" + arquivo + "\n\n" + erro.descricao(),
+                   erro.numero(), erro.origem());
+    }
 }
 
 } // namespace
@@ -114,20 +136,19 @@ QString ConnectionString()
     return QUrl::fromLocalFile(arquivo).toString(QUrl::FullyEncoded) + "?mode=rw";
 }
 
-void OpenConnection()
+void OpenConnection(const std::function<void()>& enquantoEspera)
 {
-    CloseConnection();
-    adoCon = QSqlDatabase::addDatabase("QSQLITE", nomeDaConexao);
-    adoCon.setConnectOptions("QSQLITE_OPEN_URI");
-    adoCon.setDatabaseName(ConnectionString());
-
-    const QString arquivo = vgsCaminhoBase + vgsNomeBase;
-    try {
-        abreEConfere(arquivo);
-    } catch (const Erro& erro) {
-        CloseConnection();
-        throw Erro("Não foi possível abrir o banco de dados SQLite\n" + arquivo + "\n\n" + erro.descricao(),
-                   erro.numero(), erro.origem());
+    const QDeadlineTimer prazo(esperaPelaTrava);
+    for (;;) {
+        try {
+            abre(enquantoEspera ? int(qMin<qint64>(tentativaDeAbrir, prazo.remainingTime()))
+                                : esperaPelaTrava);
+            return;
+        } catch (const Erro& erro) {
+            if (!enquantoEspera || (erro.numero() & 0xff) != SQLITE_BUSY || prazo.hasExpired())
+                throw;
+        }
+        enquantoEspera();
     }
 }
 
@@ -136,7 +157,7 @@ void ReopenConnection()
     Comando::descartaPreparados();
     adoCon.close();
     try {
-        abreEConfere(vgsCaminhoBase + vgsNomeBase);
+        abreEConfere(vgsCaminhoBase + vgsNomeBase, esperaPelaTrava);
     } catch (const Erro&) {
         // Closed, rather than open on a file that failed its checks: the next write tries again.
         adoCon.close();
@@ -154,6 +175,17 @@ void reabreSeFicouGravavel()
     if (sqlite3_db_readonly(nativa, "main") == 1 && sqlite3_get_autocommit(nativa) &&
         QFileInfo(vgsCaminhoBase + vgsNomeBase).isWritable())
         ReopenConnection();
+}
+
+void descartaCacheAntigo()
+{
+    const auto versao = primeira(Comando("PRAGMA user_version").consulta());
+    if (versao && versao->inteiro("user_version") >= cacheDoCatalogo)
+        return;
+    Transacao transacao;
+    Comando("DELETE FROM SEL_TABELA WHERE ind_calculado = 1").executa();
+    Comando(QString("PRAGMA user_version = %1").arg(cacheDoCatalogo)).executa();
+    transacao.confirma();
 }
 
 void exigeLeitura()

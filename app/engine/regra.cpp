@@ -1,5 +1,6 @@
 #include "app/engine/regra.h"
 
+#include "app/core/conexao.h"
 #include "app/core/transacao.h"
 #include "app/engine/performance.h"
 #include "app/engine/registros.h"
@@ -34,6 +35,10 @@ void clBusRegra::executa(const std::function<void()>& trabalho)
         return trabalho();
 
     Transacao transacao;
+    // First, inside the run: so no point is read from an older file's cache, and the cache goes only
+    // with the run's commit. When it cannot go, the run is refused with the reason, as when its own
+    // writes fail.
+    descartaCacheAntigo();
     GeradorDePontos gerador;
     const QScopedValueRollback emExecucao(mGerador, &gerador);
     try {

@@ -9,7 +9,9 @@
 #include "platform/medidas.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGridLayout>
+#include <QScreen>
 
 namespace {
 
@@ -36,13 +38,39 @@ QWidget* criaBanner()
     return banner;
 }
 
+/// Says why the start shows nothing yet. Not translated: the translations lie in the very database.
+std::unique_ptr<QWidget> avisoDeBancoEmUso(const QString& titulo)
+{
+    auto aviso = std::make_unique<TextoPuro>(
+        "lblBancoEmUso", "O banco de dados\n" + QDir::toNativeSeparators(vgsCaminhoBase + vgsNomeBase) +
+                             "\nestá em uso por outro programa. Aguardando que ele o libere...");
+    comoFaixa(aviso.get());
+    QFont fonte = aviso->font();
+    fonte.setPointSize(11); // As the loading box's.
+    aviso->setFont(fonte);
+    aviso->setMargin(pixels(300));
+    aviso->setWindowTitle(titulo);
+    aviso->adjustSize();
+    aviso->move(aviso->screen()->availableGeometry().center() - aviso->rect().center());
+    aviso->show();
+    return aviso;
+}
+
 } // namespace
 
 SisPrincipal::SisPrincipal()
 {
     sLeConfiguracao();
     setWindowTitle(vgsEmpresa + " - Selecionamento de Máquinas");
-    OpenConnection();
+    {
+        // Another program's lock may keep the file from being read for seconds, with no window yet.
+        std::unique_ptr<QWidget> aviso;
+        OpenConnection([&] {
+            if (!aviso)
+                aviso = avisoDeBancoEmUso(windowTitle());
+            QApplication::processEvents();
+        });
+    }
 
     setObjectName("SisPrincipal");
     QApplication::setWindowIcon(QIcon(QPixmap(":/icone.png", "PNG")));

@@ -6,7 +6,8 @@
 /// The main window: a banner, a pane of buttons, and the work area.
 class SisPrincipal : public QWidget {
 public:
-    /// Reads the configuration and opens the database; throws `Erro` when that cannot be opened.
+    /// Reads the configuration and opens the database; throws `Erro` when that cannot be opened. While
+    /// another program's lock keeps the file from being read, a small window says so.
     SisPrincipal();
 
     PilhaDeTelas& pilha() { return *mPilha; }

@@ -70,7 +70,7 @@ private slots:
             QFile::remove(banco.arquivo());
             if (conteudo)
                 grava(banco.arquivo(), *conteudo);
-            const auto erro = erroDe(OpenConnection);
+            const auto erro = erroDe([] { OpenConnection(); });
             QVERIFY(erro && erro->descricao().contains(banco.arquivo()));
             QVERIFY(conteudoDe(banco.arquivo()) == conteudo);
         }

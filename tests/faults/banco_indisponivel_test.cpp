@@ -1,5 +1,6 @@
 #include "app/core/conexao.h"
 #include "app/core/pastas.h"
+#include "app/engine/regra.h"
 #include "platform/texto_sql.h"
 #include "tests/faults/chamada_desviada.h"
 #include "tests/faults/trabalhos.h"
@@ -184,6 +185,18 @@ private:
 /// How often the program would have waited out its whole time-out.
 int esperas = 0;
 
+/// Counts the waits for a lock instead of waiting, until the connection is opened anew.
+void contaEsperas()
+{
+    sqlite3_busy_handler(
+        conexaoNativa(adoCon),
+        [](void*, int) {
+            ++esperas;
+            return 0;
+        },
+        nullptr);
+}
+
 /// Another connection in the middle of a transaction.
 class Trava : public Causa {
 public:
@@ -191,13 +204,7 @@ public:
     {
         sqlite3_open(QFile::encodeName(vgsCaminhoBase + vgsNomeBase), &mOutra);
         QCOMPARE(sqlite3_exec(mOutra, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_busy_handler(
-            conexaoNativa(adoCon),
-            [](void*, int) {
-                ++esperas;
-                return 0;
-            },
-            nullptr);
+        contaEsperas();
     }
     ~Trava() override { sqlite3_close(mOutra); }
 
@@ -318,6 +325,63 @@ private slots:
         if (trabalho.execucao)
             QCOMPARE(resultadosErrados(), QStringList());
         programa.mensagens();
+    }
+
+    void anOlderFilesCacheIsNeverRatedFromAndGoesOnceItCan_data()
+    {
+        QTest::addColumn<int>("indice");
+        const bool imutaveis = Imutavel::possivel();
+        for (int i = 0; i < std::ssize(causas); ++i) {
+            const QByteArray nome = causas[i].nome;
+            // That one keeps the file from being read at all, so the program could not open it.
+            if (nome != "exclusive lock" && (imutaveis || !nome.startsWith("immutable")))
+                QTest::addRow("%s", nome.constData()) << i;
+        }
+    }
+
+    void anOlderFilesCacheIsNeverRatedFromAndGoesOnceItCan()
+    {
+        QFETCH(int, indice);
+        const auto& causa = causas[indice];
+        Programa programa;
+        povoa(programa);
+        const Trabalho& selecao = trabalhoChamado("selection");
+        selecao.prepara(programa);
+        // What an older program may have left: a point, at every place that the rating looks up first,
+        // with figures that no catalogue gives, even where the catalogue cannot rate at all.
+        ExecuteSQL(R"(
+            INSERT INTO SEL_TABELA SELECT DISTINCT B.cod_capacidade, cod_tipo, B.cod_velocidade, B.cod_fila,
+                round(T.nro_at, 3), round(T.nro_av, 3), round(T.nro_as, 3),
+                iif(cod_tipo = 1, round(T.nro_au, 3), 0), 99999, 99999, 99, 9, 1
+            FROM SEL_TABELA B JOIN SEL_PROJETO_ITEM_TIPO T USING (cod_tipo) JOIN SEL_PROJETO_ITEM USING (cod_item)
+            WHERE cod_projeto = 1)");
+        ExecuteSQL("PRAGMA user_version = 0");
+        const auto antigos = [] { return numeroDe("SELECT count(*) FROM SEL_TABELA WHERE CT = 99999"); };
+        const double plantados = antigos();
+        QVERIFY(plantados > 0);
+        const int quarto = int(
+            numeroDe("SELECT min(cod_item) FROM SEL_PROJETO_ITEM WHERE cod_projeto = 1 AND nroquarto > 0"));
+        {
+            const std::unique_ptr<Causa> impedimento(causa.cria(0));
+            ReopenConnection(); // The program starts on the file while it cannot be written.
+            contaEsperas();
+            QCOMPARE(antigos(), plantados);
+            // Meanwhile a rating is refused, and leaves the rows and the results as they were.
+            const auto erro = erroDe([&] { clBusRegra().fBuscaDados(quarto); });
+            // An immutable file opens read-only, and gives the same sentence with another detail.
+            QCOMPARE(erro.value_or(Erro("")).descricao().section("\n\n", 0, 0),
+                     causa.erro.section("\n\n", 0, 0));
+            QCOMPARE(antigos(), plantados);
+            QCOMPARE(resultadosErrados(), QStringList());
+        }
+        // In the same session, once the obstacle is gone.
+        programa.clica(selecao.botao);
+        QCOMPARE(programa.erros(), QStringList());
+        QVERIFY(selecao.feito());
+        QCOMPARE(resultadosErrados(), QStringList());
+        QCOMPARE(defeitosDoBanco(), QStringList());
+        QCOMPARE(antigos(), 0);
+        QCOMPARE(numeroDe("PRAGMA user_version"), 1);
     }
 
     void aFailedReopenIsReportedUntilTheFileCanBeReadAgain()
