@@ -331,10 +331,15 @@ private slots:
     {
         QTest::addColumn<int>("indice");
         const bool imutaveis = Imutavel::possivel();
+        // What keeps a file that the program can open and read from being written. Not an exclusive lock,
+        // which keeps it from being read at all, nor a file moved or replaced under the program, which it
+        // could not open again.
+        const QByteArrayList impedimentos{"full",           "read-only file",   "read-only folder",
+                                          "immutable file", "immutable folder", "writer",
+                                          "reader"};
         for (int i = 0; i < std::ssize(causas); ++i) {
             const QByteArray nome = causas[i].nome;
-            // That one keeps the file from being read at all, so the program could not open it.
-            if (nome != "exclusive lock" && (imutaveis || !nome.startsWith("immutable")))
+            if (impedimentos.contains(nome) && (imutaveis || !nome.startsWith("immutable")))
                 QTest::addRow("%s", nome.constData()) << i;
         }
     }
