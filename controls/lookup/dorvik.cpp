@@ -70,6 +70,8 @@ void Dorvik::paraCadaAjuste(Eu& eu, Visita visita)
     visita("ForeColor", eu.mForeColor, 0u);
 }
 
+// The settings are read by name, each with its default: hosts load this library at run time, so no
+// compiler checks a name across that boundary, and a setting that a host leaves out takes its default.
 void Dorvik::ReadProperties(const PropertyBag& ajustes)
 {
     const QSignalBlocker semAvisos(this);

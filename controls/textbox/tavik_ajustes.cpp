@@ -41,6 +41,8 @@ void Tavik::paraCadaAjuste(Eu& eu, Visita visita)
     visita("Criptografado", eu.mCriptografado, QVariant(0));
 }
 
+// The settings are read by name, each with its default: hosts load this library at run time, so no
+// compiler checks a name across that boundary, and a setting that a host leaves out takes its default.
 void Tavik::ReadProperties(const PropertyBag& ajustes)
 {
     mNomeControle = "Tavik";

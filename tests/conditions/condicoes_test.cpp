@@ -17,6 +17,14 @@ int abreSelecionamento(Programa& programa, int quartos, const ProjetoDeTeste& da
     return projeto;
 }
 
+/// The same Selecionamento, past its default conditions, at those of each room.
+int abreQuartos(Programa& programa, int quartos)
+{
+    const int projeto = abreSelecionamento(programa, quartos);
+    programa.clica("btnProximo");
+    return projeto;
+}
+
 QString dosQuartos(const QString& campos, Tipo tipo)
 {
     return linhasDe("SELECT " + campos + R"( FROM SEL_PROJETO_ITEM JOIN SEL_PROJETO_ITEM_TIPO USING (cod_item)
@@ -61,8 +69,7 @@ private slots:
     void defaultsReachRoomsWithConditionsOnlyWhenAsked()
     {
         Programa programa;
-        const int projeto = abreSelecionamento(programa, 1);
-        programa.clica("btnProximo");
+        const int projeto = abreQuartos(programa, 1);
         programa.digitaNaCelula("txtCP1", 0, "3000");
         programa.clica("btnProximo");
         gravaSimulacao(projeto, TipoSimulacao::Selecionamento, 2);
@@ -110,8 +117,7 @@ private slots:
         Programa programa;
         ExecuteSQL("DELETE FROM SEL_FATOR_HEAVY");
         ExecuteSQL("DELETE FROM SEL_FREQUENCIA");
-        abreSelecionamento(programa, 1);
-        programa.clica("btnProximo");
+        abreQuartos(programa, 1);
         programa.clica("btnProximo");
         QCOMPARE(dosQuartos("perda_carga, cod_frequencia, cod_capacidade", Tipo::Refrigeracao),
                  "NULL|NULL|1");
@@ -144,8 +150,7 @@ private slots:
     void onlyHeatingDropsTheOtherOfDeltaAndFlow()
     {
         Programa programa;
-        abreSelecionamento(programa, 2);
-        programa.clica("btnProximo");
+        abreQuartos(programa, 2);
         programa.digitaNaCelula("txtFluxo1", 1, "0,2");
         programa.digitaNaCelula("txtFluxoQ1", 1, "0,1");
         programa.tecla(Qt::Key_Tab, Qt::ControlModifier);
@@ -167,8 +172,7 @@ private slots:
     void aRefusedRoomComesIntoView()
     {
         Programa programa;
-        abreSelecionamento(programa, 300);
-        programa.clica("btnProximo");
+        abreQuartos(programa, 300);
         programa.digitaNaCelula("txtTBU1", 299, "");
         programa.digitaNaCelula("txtTBSQ1", 150, "");
         programa.clicaNaCelula("txtCP1", 0);
@@ -189,8 +193,7 @@ private slots:
     void aHeadingPartlyScrolledStaysInItsColumn()
     {
         Programa programa;
-        abreSelecionamento(programa, 20);
-        programa.clica("btnProximo");
+        abreQuartos(programa, 20);
         QHeaderView* cabecalho = programa.grade()->horizontalHeader();
         QScrollBar* barra = programa.grade()->horizontalScrollBar();
         const int coluna = cabecalho->sectionSize(0);
@@ -211,8 +214,7 @@ private slots:
     void aClickLeavesACellsListOpen()
     {
         Programa programa;
-        abreSelecionamento(programa, 2);
-        programa.clica("btnProximo");
+        abreQuartos(programa, 2);
         programa.clicaNaCelula("cbovelocidade1", 1);
         QVERIFY(QApplication::activePopupWidget());
     }
@@ -220,8 +222,7 @@ private slots:
     void typingNeverGoesOnOutOfSight()
     {
         Programa programa;
-        abreSelecionamento(programa, 300);
-        programa.clica("btnProximo");
+        abreQuartos(programa, 300);
         QScrollBar* barra = programa.grade()->horizontalScrollBar();
         barra->setValue(barra->maximum());
         programa.tecla("2");

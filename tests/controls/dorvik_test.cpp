@@ -1,5 +1,6 @@
 #include "controls/lookup/dorvik_tipos.h"
 #include "platform/texto_sql.h"
+#include "tests/support/ajustes_gravados.h"
 #include "tests/support/ambiente_de_teste.h"
 
 #include <QAbstractItemView>
@@ -104,6 +105,18 @@ public:
         }
     }
 
+    /// Takes the row's steps, then compares with the row what the host has been told, the focus and the
+    /// state. No key that the control handles may reach the screen.
+    void percorre()
+    {
+        QFETCH(QString, passos);
+        faz(passos);
+        QTEST(eventos(), "eventos");
+        QTEST(foco(), "foco");
+        QTEST(estado(), "estado");
+        QCOMPARE(teclasRecebidas, 0);
+    }
+
     QString eventos() { return std::exchange(mEventos, {}).join(u' '); }
 
     QString foco() const
@@ -157,11 +170,29 @@ private:
     QStringList mEventos;
 };
 
-PropertyBag ajustesDe(QWidget* controle)
+/// A path through the control: the steps for `Tela::faz`, and then what the host has been told, where
+/// the focus is and `Tela::estado`. The settings are those that the path needs beyond its test's own.
+struct Caso {
+    const char* nome;
+    QString passos, eventos, foco, estado;
+    QVariantMap propriedades;
+};
+
+/// Declares the columns of a path, after those that a test adds before them.
+void colunasDoCaso()
 {
-    PropertyBag ajustes;
-    QMetaObject::invokeMethod(controle, "WriteProperties", Q_ARG(PropertyBag&, ajustes));
-    return ajustes;
+    QTest::addColumn<Comportamento>("comportamento");
+    QTest::addColumn<QVariantMap>("propriedades");
+    QTest::addColumn<QString>("passos");
+    QTest::addColumn<QString>("eventos");
+    QTest::addColumn<QString>("foco");
+    QTest::addColumn<QString>("estado");
+}
+
+/// Ends a row that holds the test's own columns with those of the path.
+void completa(QTestData& linha, Comportamento comportamento, const Caso& caso)
+{
+    linha << comportamento << caso.propriedades << caso.passos << caso.eventos << caso.foco << caso.estado;
 }
 
 } // namespace
@@ -195,18 +226,7 @@ private slots:
 
     void whatTheHostSees_data()
     {
-        QTest::addColumn<Comportamento>("comportamento");
-        QTest::addColumn<QVariantMap>("propriedades");
-        QTest::addColumn<QString>("passos");
-        QTest::addColumn<QString>("eventos");
-        QTest::addColumn<QString>("foco");
-        QTest::addColumn<QString>("estado");
-
-        struct Caso {
-            const char* nome;
-            QString passos, eventos, foco, estado;
-            QVariantMap propriedades;
-        };
+        colunasDoCaso();
         const QVariantMap preserva{{"PreservaString", true}};
         const QVariantMap semAutoTab{{"AutoTab", false}};
         const QVariantMap abreAoEnter{{"SeVazioAbreAoEnter", true}};
@@ -301,10 +321,8 @@ private slots:
         };
 
         const auto acrescenta = [](const char* nome, Comportamento comportamento, const QList<Caso>& casos) {
-            for (const Caso& caso : casos) {
-                QTest::addRow("%s: %s", nome, caso.nome) << comportamento << caso.propriedades << caso.passos
-                                                         << caso.eventos << caso.foco << caso.estado;
-            }
+            for (const Caso& caso : casos)
+                completa(QTest::addRow("%s: %s", nome, caso.nome), comportamento, caso);
         };
         acrescenta("static", compEstatico, emTodos + comListaCheia + noEstatico);
         acrescenta("add-item", compAddItem, emTodos + comListaCheia + noAddItem);
@@ -315,34 +333,17 @@ private slots:
     {
         QFETCH(Comportamento, comportamento);
         QFETCH(QVariantMap, propriedades);
-        QFETCH(QString, passos);
 
         Tela tela(comportamento, propriedades);
         for (const char* dados : {"42\t ALTA ", "3\tBAIXA", " 7 \tBAIXÍSSIMA", "5\tMédia"})
             tela.chama("AddItem", dados);
-        tela.faz(passos);
-
-        QTEST(tela.eventos(), "eventos");
-        QTEST(tela.foco(), "foco");
-        QTEST(tela.estado(), "estado");
-        QCOMPARE(tela.teclasRecebidas, 0);
+        tela.percorre();
     }
 
     void searchesFindWhatWasTyped_data()
     {
         QTest::addColumn<QString>("local");
-        QTest::addColumn<Comportamento>("comportamento");
-        QTest::addColumn<QVariantMap>("propriedades");
-        QTest::addColumn<QString>("passos");
-        QTest::addColumn<QString>("eventos");
-        QTest::addColumn<QString>("foco");
-        QTest::addColumn<QString>("estado");
-
-        struct Caso {
-            const char* nome;
-            QString passos, eventos, foco, estado;
-            QVariantMap propriedades;
-        };
+        colunasDoCaso();
         // A comma stands for the locale's decimal mark, in what is typed and in the boxes; CR writes a point.
         const QVariantMap fracoes{{"cTabela", "fracao"}};
         const QVariantMap preservaFracoes{{"cTabela", "fracao"}, {"PreservaString", true}};
@@ -385,11 +386,12 @@ private slots:
             for (const auto& [nome, comportamento] : comportamentos) {
                 for (const Caso& caso :
                      emTodos + (comportamento == compDinamico ? noDinamico : comListaCheia)) {
-                    const QString estado = caso.estado.section(u'|', 0, 1).replace(u',', marca) + '|' +
-                                           caso.estado.section(u'|', 2);
-                    QTest::addRow("%s, %s: %s", local, nome, caso.nome)
-                        << local << comportamento << caso.propriedades
-                        << QString(caso.passos).replace(u',', marca) << caso.eventos << caso.foco << estado;
+                    Caso noLocal = caso;
+                    noLocal.passos.replace(u',', marca);
+                    noLocal.estado = caso.estado.section(u'|', 0, 1).replace(u',', marca) + '|' +
+                                     caso.estado.section(u'|', 2);
+                    completa(QTest::addRow("%s, %s: %s", local, nome, caso.nome) << local, comportamento,
+                             noLocal);
                 }
             }
         }
@@ -400,7 +402,6 @@ private slots:
         QFETCH(QString, local);
         QFETCH(Comportamento, comportamento);
         QFETCH(QVariantMap, propriedades);
-        QFETCH(QString, passos);
         QLocale::setDefault(QLocale(local));
 
         Tela tela(comportamento, propriedades);
@@ -409,12 +410,7 @@ private slots:
                             " Order By dsc"));
         while (linhas.next())
             tela.chama("AddItem", linhas.value(0).toString() + '\t' + linhas.value(1).toString());
-        tela.faz(passos);
-
-        QTEST(tela.eventos(), "eventos");
-        QTEST(tela.foco(), "foco");
-        QTEST(tela.estado(), "estado");
-        QCOMPARE(tela.teclasRecebidas, 0);
+        tela.percorre();
     }
 
     void keysComeBackExactly_data()
@@ -466,50 +462,37 @@ private slots:
 
     void aLoneEntryIsChosenOnlyByWhatItShows_data()
     {
-        QTest::addColumn<Comportamento>("comportamento");
         QTest::addColumn<int>("chave");
-        QTest::addColumn<QVariantMap>("propriedades");
-        QTest::addColumn<QString>("passos");
-        QTest::addColumn<QString>("eventos");
-        QTest::addColumn<QString>("foco");
-        QTest::addColumn<QString>("estado");
-
-        struct Caso {
-            const char* nome;
-            int chave;
-            QString passos, eventos, foco, estado;
-            QVariantMap propriedades;
-        };
+        colunasDoCaso();
         const QVariantMap ocultas{{"VisibleTxt", false}};
         const QVariantMap ocultasDeTexto{{"VisibleTxt", false}, {"ChaveTexto", true}};
         const QVariantMap visiveis{{"VisibleTxt", true}};
         const QString filas = "3 FILAS|3|3", padrao = "0-30 Standard|1|1";
 
         // Each list holds one entry of sozinha, named by its key: 3 FILAS 3, 0-30 Standard 1, 12000 BTU/h 9.
-        const QList<Caso> casos{
-            {"the number it shows", 3, "'3 Return", "Selecao", "after", filas, ocultas},
-            {"another number", 3, "'2 Return", "AoLimpar", "list", "2||", ocultas},
-            {"another number, then the list", 3, "'2 Return Return", "AoLimpar AoLimpar", "after", "2||",
-             ocultas},
-            {"another number, text keys", 3, "'2 Return", "AoLimpar", "list", "2||", ocultasDeTexto},
-            {"the first number of a range", 1, "'0 Return", "Selecao", "after", padrao, ocultas},
-            {"the last number of a range", 1, "'30 Return", "AoLimpar", "list", "30||", ocultas},
-            {"a number past a range", 1, "'40 Return", "AoLimpar", "list", "40||", ocultas},
-            {"the start of its number", 9, "'12 Return", "", "list", "12000 BTU/h|9|9", ocultas},
-            {"the start of its number, confirmed", 9, "'12 Return Return", "Selecao", "after",
-             "12000 BTU/h|9|9", ocultas},
-            {"the start of its description", 1, "'0-30 Return", "Selecao", "after", padrao, ocultas},
-            {"other text", 3, "'x Return", "AoLimpar Selecao", "after", filas, ocultas},
-            {"its key", 3, "'3 Return", "Selecao", "after", filas, visiveis},
-            {"another key", 3, "'2 Return", "AoLimpar " + naoEncontrado, "field", "||", visiveis},
+        const QList<std::pair<int, Caso>> casos{
+            {3, {"the number it shows", "'3 Return", "Selecao", "after", filas, ocultas}},
+            {3, {"another number", "'2 Return", "AoLimpar", "list", "2||", ocultas}},
+            {3,
+             {"another number, then the list", "'2 Return Return", "AoLimpar AoLimpar", "after", "2||",
+              ocultas}},
+            {3, {"another number, text keys", "'2 Return", "AoLimpar", "list", "2||", ocultasDeTexto}},
+            {1, {"the first number of a range", "'0 Return", "Selecao", "after", padrao, ocultas}},
+            {1, {"the last number of a range", "'30 Return", "AoLimpar", "list", "30||", ocultas}},
+            {1, {"a number past a range", "'40 Return", "AoLimpar", "list", "40||", ocultas}},
+            {9, {"the start of its number", "'12 Return", "", "list", "12000 BTU/h|9|9", ocultas}},
+            {9,
+             {"the start of its number, confirmed", "'12 Return Return", "Selecao", "after",
+              "12000 BTU/h|9|9", ocultas}},
+            {1, {"the start of its description", "'0-30 Return", "Selecao", "after", padrao, ocultas}},
+            {3, {"other text", "'x Return", "AoLimpar Selecao", "after", filas, ocultas}},
+            {3, {"its key", "'3 Return", "Selecao", "after", filas, visiveis}},
+            {3, {"another key", "'2 Return", "AoLimpar " + naoEncontrado, "field", "||", visiveis}},
         };
         for (const auto& [nome, comportamento] :
              {std::pair{"static", compEstatico}, std::pair{"add-item", compAddItem}}) {
-            for (const Caso& caso : casos) {
-                QTest::addRow("%s: %s", nome, caso.nome)
-                    << comportamento << caso.chave << caso.propriedades << caso.passos << caso.eventos
-                    << caso.foco << caso.estado;
-            }
+            for (const auto& [chave, caso] : casos)
+                completa(QTest::addRow("%s: %s", nome, caso.nome) << chave, comportamento, caso);
         }
     }
 
@@ -518,7 +501,6 @@ private slots:
         QFETCH(Comportamento, comportamento);
         QFETCH(int, chave);
         QFETCH(QVariantMap, propriedades);
-        QFETCH(QString, passos);
 
         propriedades.insert({{"cTabela", "sozinha"}, {"cFiltro", QString("cod = %1").arg(chave)}});
         Tela tela(comportamento, propriedades);
@@ -527,11 +509,7 @@ private slots:
         QVERIFY(entrada.next());
         tela.chama("AddItem", entrada.value(0).toString() + '\t' + entrada.value(1).toString());
         QCOMPARE(tela.entradas(), entrada.value(1).toString());
-        tela.faz(passos);
-
-        QTEST(tela.eventos(), "eventos");
-        QTEST(tela.foco(), "foco");
-        QTEST(tela.estado(), "estado");
+        tela.percorre();
     }
 
     void addItemSplitsKeysFromTheDescription()
@@ -683,7 +661,7 @@ private slots:
     {
         QWidget pai;
         QWidget* original = criaControle(classeDorvik, {}, &pai);
-        QCOMPARE(ajustesDe(original).nomes(), QStringList());
+        QCOMPARE(gravados(original).nomes(), QStringList());
 
         const QVariantMap propriedades{
             {"Comportamento", 1},        {"Chave", " a , b"},       {"WidthTxt", 600},
@@ -699,7 +677,7 @@ private slots:
             QVERIFY(original->setProperty(qPrintable(nome), valor));
         QCOMPARE(avisos.size(), 6);
 
-        const PropertyBag ajustes = ajustesDe(original);
+        const PropertyBag ajustes = gravados(original);
         QCOMPARE(
             ajustes.nomes().join(u' '),
             "autotab backcolor backcolorcmb backcolortxt chaves chavetexto codigo comportamento descricao "
@@ -709,7 +687,7 @@ private slots:
         QCOMPARE(ajustes.ReadProperty("NroChaves"), 2);
 
         QWidget* copia = criaControle(classeDorvik, ajustes, &pai);
-        QVERIFY(ajustesDe(copia) == ajustes);
+        QVERIFY(gravados(copia) == ajustes);
         for (const auto& [nome, valor] : propriedades.asKeyValueRange())
             QCOMPARE(copia->property(qPrintable(nome)), valor);
         const QLineEdit* campo = copia->findChild<QComboBox*>()->lineEdit();

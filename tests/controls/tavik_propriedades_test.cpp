@@ -1,7 +1,9 @@
 #include "tests/controls/tela_com_tavik.h"
 
 #include "platform/erro.h"
+#include "tests/support/ajustes_gravados.h"
 #include "tests/support/ambiente_de_teste.h"
+#include "tests/support/tabela_de_dados.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -10,13 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-PropertyBag gravados(QWidget* campo)
-{
-    PropertyBag ajustes;
-    QMetaObject::invokeMethod(campo, "WriteProperties", Q_ARG(PropertyBag&, ajustes));
-    return ajustes;
-}
 
 int erroAoEscrever(QWidget* campo, const char* nome, const QVariant& valor)
 {
@@ -28,6 +23,37 @@ int erroAoEscrever(QWidget* campo, const char* nome, const QVariant& valor)
     return 0;
 }
 
+/// Declares the columns of an assignment: the control's settings, the member and what is assigned to
+/// it, and the text and value that it then holds.
+void atribuicoes()
+{
+    QTest::addColumn<PropertyBag>("ajustes");
+    QTest::addColumn<QByteArray>("propriedade");
+    QTest::addColumn<QVariant>("atribuido");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QVariant>("valor");
+}
+
+/// A row of an assignment, whose value is its text when left out.
+void caso(const char* nome, const PropertyBag& ajustes, const QByteArray& propriedade,
+          const QVariant& atribuido, const QString& texto, const QVariant& valor = {})
+{
+    QTest::newRow(nome) << ajustes << propriedade << atribuido << texto << (valor.isValid() ? valor : texto);
+}
+
+/// The row's control, shown and watched for its notices, once the row's member is assigned to it.
+struct Atribuida : TelaComTavik {
+    Atribuida() : TelaComTavik(daLinha<PropertyBag>("ajustes"))
+    {
+        aceita = campo->setProperty(propriedade, daLinha<QVariant>("atribuido"));
+    }
+
+    const QByteArray propriedade = daLinha<QByteArray>("propriedade");
+    const QVariant esperado = daLinha<QVariant>("valor");
+    const QSignalSpy avisos{campo, SIGNAL(PropertyChanged(QString))};
+    bool aceita;
+};
+
 } // namespace
 
 class TavikPropriedadesTest : public QObject {
@@ -38,16 +64,7 @@ private slots:
 
     void assigning_data()
     {
-        QTest::addColumn<PropertyBag>("ajustes");
-        QTest::addColumn<QByteArray>("propriedade");
-        QTest::addColumn<QVariant>("atribuido");
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<QVariant>("valor");
-        const auto caso = [](const char* nome, const PropertyBag& ajustes, QByteArray propriedade,
-                             QVariant atribuido, QString texto, QVariant valor = {}) {
-            QTest::newRow(nome) << ajustes << propriedade << atribuido << texto
-                                << (valor.isValid() ? valor : texto);
-        };
+        atribuicoes();
         const PropertyBag sete = com(decimal, "Value", 7);
         const PropertyBag digitos = com(com(livre, "cTextoNumérico"), "Text", "7");
         caso("grouped", decimal, "Value", 1234.567, "1.234,57", 1234.57);
@@ -79,59 +96,41 @@ private slots:
 
     void assigning()
     {
-        QFETCH(PropertyBag, ajustes);
-        QFETCH(QByteArray, propriedade);
-        QFETCH(QVariant, atribuido);
-        QFETCH(QVariant, valor);
-        TelaComTavik tela(ajustes);
-        QSignalSpy avisos(tela.campo, SIGNAL(PropertyChanged(QString)));
-        QVERIFY(tela.campo->setProperty(propriedade, atribuido));
+        const Atribuida tela;
+        QVERIFY(tela.aceita);
         QTEST(tela.texto(), "texto");
-        QCOMPARE(tela.valor(), valor);
-        QCOMPARE(tela.valor().typeId(), valor.typeId());
+        QCOMPARE(tela.valor(), tela.esperado);
+        QCOMPARE(tela.valor().typeId(), tela.esperado.typeId());
         QCOMPARE(tela.campo->property("Nulo"), tela.texto().isEmpty());
-        QCOMPARE(avisos.first().first(), QString(propriedade));
+        QCOMPARE(tela.avisos.first().first(), QString(tela.propriedade));
     }
 
     void refusesWhatItCannotHoldExactly_data()
     {
-        QTest::addColumn<PropertyBag>("ajustes");
-        QTest::addColumn<QByteArray>("propriedade");
-        QTest::addColumn<QVariant>("atribuido");
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<QVariant>("valor");
-        const auto caso = [](const char* nome, const PropertyBag& ajustes, QByteArray propriedade,
-                             QVariant atribuido, QString texto, QVariant valor) {
-            QTest::newRow(nome) << com(ajustes, "Value", 7) << propriedade << atribuido << texto << valor;
-        };
-        const PropertyBag agrupado = com(inteiro, "cMilhar");
+        atribuicoes();
+        const PropertyBag seteAgrupado = com(com(inteiro, "cMilhar"), "Value", 7);
+        const PropertyBag sete = com(decimal, "Value", 7);
         // Refused, the box keeps its 7. A double carries fifteen digits, and the box shows its decimals.
-        caso("fifteen digits", agrupado, "Value", 999999999999999.0, "999.999.999.999.999",
+        caso("fifteen digits", seteAgrupado, "Value", 999999999999999.0, "999.999.999.999.999",
              999999999999999.0);
-        caso("sixteen", agrupado, "Value", 1e15, "7", 7.0);
-        caso("twenty as text", agrupado, "Text", "12345678901234567890", "7", 7.0);
-        caso("fifteen with the decimals", decimal, "Value", 9999999999999.99, "9.999.999.999.999,99",
+        caso("sixteen", seteAgrupado, "Value", 1e15, "7", 7.0);
+        caso("twenty as text", seteAgrupado, "Text", "12345678901234567890", "7", 7.0);
+        caso("fifteen with the decimals", sete, "Value", 9999999999999.99, "9.999.999.999.999,99",
              9999999999999.99);
-        caso("sixteen with the decimals", decimal, "Value", 99999999999999.99, "7,00", 7.0);
-        caso("sixteen as text", decimal, "Text", "99999999999999,99", "7,00", 7.0);
-        caso("far too many", decimal, "Value", 1e300, "7,00", 7.0);
-        caso("the noise of a sum is no digit", decimal, "Value", 0.1 + 0.2, "0,30", 0.3);
+        caso("sixteen with the decimals", sete, "Value", 99999999999999.99, "7,00", 7.0);
+        caso("sixteen as text", sete, "Text", "99999999999999,99", "7,00", 7.0);
+        caso("far too many", sete, "Value", 1e300, "7,00", 7.0);
+        caso("the noise of a sum is no digit", sete, "Value", 0.1 + 0.2, "0,30", 0.3);
     }
 
     void refusesWhatItCannotHoldExactly()
     {
-        QFETCH(PropertyBag, ajustes);
-        QFETCH(QByteArray, propriedade);
-        QFETCH(QVariant, atribuido);
-        QFETCH(QVariant, valor);
-        TelaComTavik tela(ajustes);
-        QSignalSpy avisos(tela.campo, SIGNAL(PropertyChanged(QString)));
-        tela.campo->setProperty(propriedade, atribuido);
-        QCOMPARE(avisos.isEmpty(), valor == 7.0);
+        const Atribuida tela;
+        QCOMPARE(tela.avisos.isEmpty(), tela.esperado == 7.0);
         // In and out again, the field shows what it keeps as it showed it before.
         tela.tecla("{Tab}{Tab}");
         QTEST(tela.texto(), "texto");
-        QCOMPARE(tela.valor(), valor);
+        QCOMPARE(tela.valor(), tela.esperado);
     }
 
     void anAssignmentIsWhatEscBringsBack()

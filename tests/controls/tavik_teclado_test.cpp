@@ -1,8 +1,20 @@
 #include "tests/controls/tela_com_tavik.h"
 
+#include "tests/support/tabela_de_dados.h"
+
 #include <QClipboard>
 #include <QMenu>
 #include <QSignalSpy>
+
+namespace {
+
+/// A text written as under Portuguese settings, as English ones write it: the two marks change places.
+QString comPonto(QString texto)
+{
+    return texto.replace('.', '_').replace(',', '.').replace('_', ',');
+}
+
+} // namespace
 
 /// Listens to a control by member name, and interferes when told to.
 class Host : public QObject {
@@ -126,12 +138,10 @@ private slots:
         };
         for (const auto& caso : casos) {
             const QVariant valor = caso.valor.isValid() ? caso.valor : caso.texto;
-            QString comPonto = caso.texto;
-            comPonto.replace('.', '_').replace(',', '.').replace('_', ',');
             QTest::addRow("%s, comma", caso.nome)
                 << brasil << caso.ajustes << caso.teclas << caso.texto << valor << caso.foco;
             QTest::addRow("%s, point", caso.nome)
-                << eua << caso.ajustes << caso.teclas << comPonto << valor << caso.foco;
+                << eua << caso.ajustes << caso.teclas << comPonto(caso.texto) << valor << caso.foco;
         }
     }
 
@@ -150,12 +160,7 @@ private slots:
 
     void orderOfEvents_data()
     {
-        QTest::addColumn<PropertyBag>("ajustes");
-        QTest::addColumn<QString>("teclas");
-        QTest::addColumn<QString>("eventos");
-        const auto caso = [](const char* nome, const PropertyBag& ajustes, QString teclas, QString eventos) {
-            QTest::newRow(nome) << ajustes << teclas << eventos;
-        };
+        const auto caso = colunas<PropertyBag, QString, QString>({"ajustes", "teclas", "eventos"});
         const QString umA = "KeyDown65 InicioEdicao KeyPress97 Mudou Change KeyUp";
         const QString apaga = "InicioEdicao KeyPress46 KeyDown46 Mudou Change KeyUp";
         caso("one edit", livre, "aa", umA + " KeyDown65 KeyPress97 Mudou Change KeyUp");
@@ -245,12 +250,10 @@ private slots:
             {"no unit", decimal, "12 kPa", "12", false},
         };
         for (const auto& caso : casos) {
-            QString comPonto = caso.texto;
-            comPonto.replace('.', '_').replace(',', '.').replace('_', ',');
             QTest::addRow("%s, comma", caso.nome)
                 << brasil << caso.ajustes << caso.caracteres << caso.texto << caso.colaInteiro;
             QTest::addRow("%s, point", caso.nome)
-                << eua << caso.ajustes << caso.caracteres << comPonto << caso.colaInteiro;
+                << eua << caso.ajustes << caso.caracteres << comPonto(caso.texto) << caso.colaInteiro;
         }
     }
 
@@ -298,10 +301,9 @@ private slots:
             {"zeros at the end of the decimals", "1,5", "000", "1,50"},
         };
         for (const auto& caso : casos) {
-            QString comPonto = caso.texto;
-            comPonto.replace(',', '.');
             QTest::addRow("%s, comma", caso.nome) << brasil << caso.teclas << caso.colado << caso.texto;
-            QTest::addRow("%s, point", caso.nome) << eua << caso.teclas << caso.colado << comPonto;
+            QTest::addRow("%s, point", caso.nome)
+                << eua << caso.teclas << caso.colado << comPonto(caso.texto);
         }
     }
 
@@ -324,15 +326,12 @@ private slots:
 
     void pasting_data()
     {
-        QTest::addColumn<QLocale>("local");
-        QTest::addColumn<PropertyBag>("ajustes");
-        QTest::addColumn<QString>("colado");
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("marcado");
-        const auto caso = [](const char* nome, const PropertyBag& ajustes, QString colado, QString texto,
-                             const QLocale& local = brasil, QString marcado = {}) {
-            QTest::newRow(nome) << local << com(com(ajustes, "Text", "7"), "Value", 7) << colado << texto
-                                << marcado;
+        const auto linha = colunas<QLocale, PropertyBag, QString, QString, QString>(
+            {"local", "ajustes", "colado", "texto", "marcado"});
+        const auto caso = [&linha](const char* nome, const PropertyBag& ajustes, const QString& colado,
+                                   const QString& texto, const QLocale& local = brasil,
+                                   const QString& marcado = {}) {
+            linha(nome, local, com(com(ajustes, "Text", "7"), "Value", 7), colado, texto, marcado);
         };
         // The field selects its 7 on entering.
         caso("a point", decimal, "1.5", "1,5");

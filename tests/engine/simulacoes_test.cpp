@@ -1,6 +1,7 @@
 #include "app/engine/regra.h"
 #include "tests/support/banco_de_teste.h"
 #include "tests/support/projetos.h"
+#include "tests/support/tabela_de_dados.h"
 
 #include <QTest>
 
@@ -109,14 +110,8 @@ private slots:
 
     void selection_data()
     {
-        QTest::addColumn<TuboDeAmostra>("tubo");
-        QTest::addColumn<ItemDeTeste>("quarto");
-        QTest::addColumn<QString>("alteracoes");
-        QTest::addColumn<QString>("esperado");
-        const auto caso = [](const char* nome, TuboDeAmostra tubo, const ItemDeTeste& quarto,
-                             const QString& alteracoes, const char* esperado) {
-            QTest::newRow(nome) << tubo << quarto << alteracoes << esperado;
-        };
+        const auto caso = colunas<TuboDeAmostra, ItemDeTeste, QString, QString>(
+            {"tubo", "quarto", "alteracoes", "esperado"});
         const ItemDeTeste de3000{.frio = {frioNominal, 3000}};
 
         caso("smallest that suffices", FrioEQuente, de3000, "", "3: 3200|5; 6400|10");
@@ -154,13 +149,7 @@ private slots:
 
     void heavy_data()
     {
-        QTest::addColumn<float>("exigido");
-        QTest::addColumn<QString>("alteracoes");
-        QTest::addColumn<QString>("esperado");
-        const auto caso = [](const char* nome, float exigido, const QString& alteracoes,
-                             const char* esperado) {
-            QTest::newRow(nome) << exigido << alteracoes << esperado;
-        };
+        const auto caso = colunas<float, QString, QString>({"exigido", "alteracoes", "esperado"});
         // For 3000 the selection takes size 3, which then gives 2880; size 4 gives 3075 or 3280.
         const QString vizinhaMelhor = fator(3, 0.9) + fator(4, 0.75),
                       vizinhaPior = fator(3, 0.9) + fator(4, 0.8);
@@ -239,11 +228,8 @@ private slots:
 
     void performance_data()
     {
-        QTest::addColumn<QString>("alteracoes");
-        QTest::addColumn<QString>("esperado"); // name|size|duty:CT@difference
-        const auto caso = [](const char* nome, const QString& alteracoes, const char* esperado) {
-            QTest::newRow(nome) << alteracoes << esperado;
-        };
+        // "esperado" holds each room as name|size|duty:CT@difference.
+        const auto caso = colunas<QString, QString>({"alteracoes", "esperado"});
         const QString sem3 = semPontos(3, Refrigeracao) + semPontos(3, Aquecimento);
         const QString fluxo = "UPDATE SEL_PROJETO_ITEM_TIPO SET VZ_INFORMADO = ";
 
