@@ -3,9 +3,11 @@
 #include "app/core/traducao.h"
 #include "app/ui/auxiliares.h"
 #include "app/ui/elementos.h"
+#include "app/ui/serie_de_cliques.h"
 #include "platform/medidas.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 
 namespace {
 
@@ -40,9 +42,12 @@ void Espera::descartaCliques()
     espera.mDescartaTeclas = false;
 }
 
-bool Espera::eventFilter(QObject*, QEvent* evento)
+bool Espera::eventFilter(QObject* alvo, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
+    // The screen stack sees no press that is dropped here, yet the press after it may go on its run.
+    if (tipo == QEvent::MouseButtonPress && alvo->isWindowType())
+        serieDeCliques::anota(*static_cast<QMouseEvent*>(evento));
     return tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick ||
            (tipo == QEvent::KeyPress && mDescartaTeclas);
 }

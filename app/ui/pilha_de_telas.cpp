@@ -1,9 +1,11 @@
 #include "app/ui/pilha_de_telas.h"
 
 #include "app/core/conexao.h"
+#include "app/ui/serie_de_cliques.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 PilhaDeTelas::PilhaDeTelas(QString telaInicial) : mTelaInicial(std::move(telaInicial))
 {
@@ -45,6 +47,7 @@ void PilhaDeTelas::ativa(Tela* tela)
 {
     mTelas.move(mTelas.indexOf(tela), mTelas.size() - 1);
     ++mTrocas;
+    mSerieNaTroca = serieDeCliques::atual();
     // The focus waits here while the screen fills itself, so that no field takes that for typing.
     setFocus();
     setCurrentWidget(tela);
@@ -110,6 +113,21 @@ void PilhaDeTelas::fecha(Tela* tela)
     descarrega(tela);
 }
 
+/// X makes each repeat of a held key a release and a press at one moment. Qt marks both as repeats only
+/// when the press already waits behind the release, which another event, such as the end of a paint, may
+/// prevent; so the moment tells too.
+bool PilhaDeTelas::eRepeticao(const QKeyEvent& evento)
+{
+    if (evento.type() == QEvent::KeyRelease) {
+        mSoltura = Soltura{evento.key(), evento.timestamp()};
+        return evento.isAutoRepeat();
+    }
+    const bool colada =
+        mSoltura && mSoltura->tecla == evento.key() && mSoltura->momento == evento.timestamp();
+    mSoltura.reset();
+    return evento.isAutoRepeat() || colada;
+}
+
 /// Only what the desktop hands a window is weighed: that is where the input of the user arrives, before
 /// the toolkit gives the focus to the control under the pointer.
 bool PilhaDeTelas::eventFilter(QObject* alvo, QEvent* evento)
@@ -118,22 +136,23 @@ bool PilhaDeTelas::eventFilter(QObject* alvo, QEvent* evento)
         return false;
     switch (evento->type()) {
     case QEvent::MouseButtonPress:
-        // The toolkit announces a double click after its second press.
-        mTrocasNoToque = std::exchange(mTrocasNoUltimoToque, mTrocas);
-        return false;
+        mDescartaToque = serieDeCliques::anota(*static_cast<QMouseEvent*>(evento)) <= mSerieNaTroca;
+        return mDescartaToque;
     case QEvent::MouseButtonDblClick:
-        mDescartaSoltura = mTrocasNoToque != mTrocas;
-        return mDescartaSoltura;
+    case QEvent::MouseMove:
+        return mDescartaToque;
     case QEvent::MouseButtonRelease:
-        return std::exchange(mDescartaSoltura, false);
+        return std::exchange(mDescartaToque, false);
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (!static_cast<QKeyEvent*>(evento)->isAutoRepeat()) {
-            if (evento->type() == QEvent::KeyPress)
+        if (!eRepeticao(*static_cast<QKeyEvent*>(evento))) {
+            if (evento->type() == QEvent::KeyPress) {
                 mTrocasNaTecla = mTrocas;
+                mFocoNaTecla = QApplication::focusWidget();
+            }
             return false;
         }
-        return mTrocasNaTecla != mTrocas;
+        return mTrocasNaTecla != mTrocas || QApplication::focusWidget() != mFocoNaTecla;
     default:
         return false;
     }

@@ -3,7 +3,10 @@
 #include "app/ui/tela.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QStackedWidget>
+
+class QKeyEvent;
 
 /// How a screen comes to the front of `PilhaDeTelas`.
 struct Abertura {
@@ -15,9 +18,10 @@ struct Abertura {
 
 /// The work area: the loaded screens, one in front. Screens reach each other only through it, by name.
 ///
-/// A gesture that began on the screen in front and ends on the next one is aimed at the screen that is
-/// gone: the second half of a double click and the repeats of a held key are dropped once another screen
-/// has come to the front, so that each opens with the focus where it puts it, and nothing on it acts.
+/// A gesture that began on the screen in front and goes on after the next one has come is aimed at the
+/// screen that is gone, so that each screen opens with the focus where it puts it, and nothing on it acts:
+/// the further presses of a run of clicks, and the repeats of a held key once the focus has moved, are
+/// dropped.
 class PilhaDeTelas : public QStackedWidget {
 public:
     /// Whether the screen closes when another opens alone (`Abertura::sozinha`, `fechaAsOutras`).
@@ -68,10 +72,19 @@ private:
     QHash<QString, Registro> mRegistro;
     QList<Tela*> mTelas; ///< From back to front.
 
-    // Counts the screens that came to the front, and what the count was when each gesture began.
-    int mTrocas = 0;
-    int mTrocasNoToque = 0;        ///< At the press before the last, where a double click began.
-    int mTrocasNoUltimoToque = 0;  ///< At the last press.
-    int mTrocasNaTecla = 0;        ///< When the key that may now repeat went down.
-    bool mDescartaSoltura = false; ///< The release that ends a dropped double click.
+    /// The last release of a key, which on X may be the first half of a repeat.
+    struct Soltura {
+        int tecla;
+        quint64 momento;
+    };
+    bool eRepeticao(const QKeyEvent& evento);
+
+    int mTrocas = 0;             ///< Counts the screens that have come to the front.
+    int mSerieNaTroca = 0;       ///< The run of clicks under way when the screen in front came.
+    bool mDescartaToque = false; ///< Between a dropped press and its release.
+
+    // Where the key that may now repeat went down.
+    int mTrocasNaTecla = 0;
+    QPointer<QWidget> mFocoNaTecla;
+    std::optional<Soltura> mSoltura;
 };

@@ -29,12 +29,15 @@ await() {
 
 lay_out() { "$cmake" --install "$build" --prefix "$1" >/dev/null; }
 
-# An X server of our own, with a Brazilian keyboard whose keys do not repeat when the machine stalls.
+# An X server of our own, with a Brazilian keyboard whose keys do not repeat when the machine stalls. With
+# an argument, a key held down repeats after that many milliseconds.
 start_display() {
     for tool in Xvfb setxkbmap xdotool xclip; do
         command -v $tool >/dev/null || { echo "Skipped: $tool is not on PATH." && exit 77; }
     done
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -r -noreset 3>"$work/display" 2>/dev/null &
+    local repeat=(-r)
+    [ -z "${1:-}" ] || repeat=(-ardelay "$1" -arinterval 30)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 "${repeat[@]}" -noreset 3>"$work/display" 2>/dev/null &
     await grep -qs . "$work/display"
     export DISPLAY=":$(<"$work/display")"
     setxkbmap br

@@ -150,21 +150,36 @@ void Programa::clica(const QString& nome)
     assenta();
 }
 
-void Programa::clicaDuasVezes(const QString& nome)
+void Programa::clicaEmSerie(const QString& nome, int vezes, int intervalo, int depois)
 {
     QWidget* controle = procura(nome);
     QVERIFY2(controle->isVisible(), qPrintable(nome));
-    QTest::mouseDClick(janela->windowHandle(), Qt::LeftButton, {},
-                       controle->mapTo(janela.get(), QPoint(6, controle->height() / 2)));
-    assenta();
+    QWindow* janelaDoDesktop = janela->windowHandle();
+    const QPoint lugar = controle->mapTo(janela.get(), QPoint(6, controle->height() / 2));
+    const QPointF global = janelaDoDesktop->mapToGlobal(lugar);
+    for (int vez = 0; vez < vezes; ++vez) {
+        QTest::lastMouseTimestamp += vez == 0 ? depois : intervalo;
+        for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons botoes = tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            qt_handleMouseEvent(janelaDoDesktop, lugar, global, botoes, Qt::LeftButton, tipo, {},
+                                QTest::lastMouseTimestamp);
+        }
+        assenta();
+    }
 }
 
 void Programa::segura(Qt::Key tecla, int repeticoes)
 {
     const char ascii = QTest::keyToAscii(tecla);
     const QString texto = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
-    for (int vez = 0; vez <= repeticoes; ++vez) {
-        QTest::simulateEvent(janela->windowHandle(), true, tecla, {}, texto, vez > 0);
+    // The toolkit stamps these events with the millisecond, and on a keyboard a key that has just come up
+    // cannot go down again within the same one: that is a repeat.
+    QTest::qSleep(2);
+    QTest::simulateEvent(janela->windowHandle(), true, tecla, {}, texto, false);
+    assenta();
+    for (int vez = 0; vez < repeticoes; ++vez) {
+        QTest::simulateEvent(janela->windowHandle(), false, tecla, {}, texto, true);
+        QTest::simulateEvent(janela->windowHandle(), true, tecla, {}, texto, true);
         assenta();
     }
     QTest::simulateEvent(janela->windowHandle(), false, tecla, {}, texto, false);

@@ -39,16 +39,19 @@ public:
 
     void clica(const QString& nome);
 
-    /// A double click through the window, as the desktop delivers one: the toolkit makes the second
-    /// press a double click, and gives the focus to what lies under the pointer by then.
-    void clicaDuasVezes(const QString& nome);
+    /// Clicks through the window as the desktop delivers them, the first press `depois` ms after the last
+    /// one of the test and each further one `intervalo` ms after the one before. The toolkit makes the
+    /// second press of a run a double click, the third a plain one again, and gives the focus to what lies
+    /// under the pointer by then.
+    void clicaEmSerie(const QString& nome, int vezes, int intervalo = 1,
+                      int depois = QTest::mouseDoubleClickInterval);
 
     /// Keys for whatever has the focus: "\n" is Enter, "\t" Tab and "\b" Backspace.
     void tecla(const QString& teclas);
     void tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {});
 
     /// Holds a key down through the window: it goes down, repeats, and comes up, each time into
-    /// whatever has the focus by then.
+    /// whatever has the focus by then. As on X, each repeat is a release and a press.
     void segura(Qt::Key tecla, int repeticoes = 5);
 
     /// Replaces what a box or lookup holds by typing; the focus stays in it.

@@ -102,8 +102,69 @@ private slots:
         Programa programa;
         programa.abre(tela, projetoDe(simulacao));
         programa.tecla(antes);
-        programa.clicaDuasVezes(botao);
+        programa.clicaEmSerie(botao, 2);
         QTEST(ondeEsta(programa), "depois");
+    }
+
+    /// On the model step and the hub, Próximo lies where the next screen has its own: a run of clicks
+    /// that presses it again would pass a step unseen, and save its defaults.
+    void aRunOfClicksOpensOneScreen_data()
+    {
+        QTest::addColumn<QString>("tela");
+        QTest::addColumn<int>("vezes");
+        QTest::addColumn<int>("intervalo");
+        QTest::addColumn<QString>("depois");
+
+        const struct {
+            const char* tela;
+            const char* depois;
+        } passos[] = {
+            {"cdSel_Modelo", "Sel_Tipo_Simulacao optTipoSimulacao1"},
+            {"Sel_Tipo_Simulacao", "SelDadosBasico txtTBSFrio"},
+        };
+        for (const auto& [tela, depois] : passos) {
+            for (const int vezes : {2, 3}) {
+                for (const int intervalo : {40, 120, 250})
+                    QTest::addRow("%s %d at %d ms", tela, vezes, intervalo)
+                        << tela << vezes << intervalo << depois;
+            }
+        }
+    }
+
+    void aRunOfClicksOpensOneScreen()
+    {
+        QFETCH(QString, tela);
+        QFETCH(int, vezes);
+        QFETCH(int, intervalo);
+        Programa programa;
+        programa.abre(tela, projetoDe(TipoSimulacao::Selecionamento));
+        programa.clicaEmSerie("btnProximo", vezes, intervalo);
+        QTEST(ondeEsta(programa), "depois");
+    }
+
+    /// After a double click has opened the hub, a click that is aimed at it acts.
+    void aClickAimedAtTheNewScreenActs_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<int>("depois");
+        QTest::addColumn<QString>("onde");
+
+        QTest::newRow("elsewhere, at once") << "btnAnterior" << 40 << "cdSel_Modelo cboModelo";
+        QTest::newRow("at the same place, after the interval")
+            << "btnProximo" << 450 << "SelDadosBasico txtTBSFrio";
+        QTest::newRow("at the same place, within it, is the run")
+            << "btnProximo" << 300 << "Sel_Tipo_Simulacao optTipoSimulacao1";
+    }
+
+    void aClickAimedAtTheNewScreenActs()
+    {
+        QFETCH(QString, botao);
+        QFETCH(int, depois);
+        Programa programa;
+        programa.abre("cdSel_Modelo", projetoDe(TipoSimulacao::Selecionamento));
+        programa.clicaEmSerie("btnProximo", 2, 40);
+        programa.clicaEmSerie(botao, 1, 0, depois);
+        QTEST(ondeEsta(programa), "onde");
     }
 
     void aHeldKeyActsOnceOnEveryList_data()
@@ -142,6 +203,54 @@ private slots:
                 programa.janela->pilha().atual()->findChild<ListaComMarcas*>("GridProjetos"))
             depois += ", ticked " + QString::number(comMarcas->marcados().size());
         QTEST(depois, "depois");
+    }
+
+    /// Enter moves on from the boxes of one line, and makes a line break in the address. Held, it moves
+    /// once: its repeats do not reach the box it moved into. In the box where it went down they still act.
+    void aHeldKeyDoesNotTypeIntoTheBoxItMovedInto_data()
+    {
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<Qt::Key>("tecla");
+        QTest::addColumn<QString>("depois");
+
+        QTest::newRow("Enter from the description") << "txtDescricao" << Qt::Key_Return << "mskData, Casa, ";
+        QTest::newRow("Enter from the date") << "mskData" << Qt::Key_Return << "txtendereco, Casa, ";
+        QTest::newRow("Down from the description") << "txtDescricao" << Qt::Key_Down << "mskData, Casa, ";
+        QTest::newRow("a letter repeats where it went down")
+            << "txtDescricao" << Qt::Key_X << "txtDescricao, Casaxxxxxx, ";
+        QTest::newRow("Enter repeats in the address")
+            << "txtendereco" << Qt::Key_Return << "txtendereco, Casa, \\n";
+    }
+
+    void aHeldKeyDoesNotTypeIntoTheBoxItMovedInto()
+    {
+        QFETCH(QString, caixa);
+        QFETCH(Qt::Key, tecla);
+        Programa programa;
+        programa.abre("cdProjeto", std::nullopt);
+        programa.tecla("Casa");
+        programa.acha(caixa)->setFocus();
+        programa.segura(tecla);
+        QTEST(QStringList({programa.foco(), programa.texto("txtDescricao"), programa.texto("txtendereco")})
+                  .join(", ")
+                  .replace('\n', "\\n"),
+              "depois");
+    }
+
+    /// As testers found it: a held Enter from the description on, then the address typed, and Próximo.
+    void theAddressKeepsWhatWasTypedAfterAHeldEnter()
+    {
+        Programa programa;
+        programa.abre("cdProjeto", std::nullopt);
+        programa.tecla("Casa");
+        programa.segura(Qt::Key_Return);
+        programa.segura(Qt::Key_Return);
+        QCOMPARE(programa.foco(), "txtendereco");
+        programa.tecla("Rua A");
+        QCOMPARE(programa.texto("txtendereco"), "Rua A");
+        programa.clica("btnProximo");
+        QCOMPARE(programa.tela(), "cdSel_Modelo");
+        QCOMPARE(linhasDe("SELECT dsc_projeto, end_projeto FROM SEL_PROJETO"), "Casa|Rua A");
     }
 };
 

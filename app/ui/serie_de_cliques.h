@@ -1,0 +1,21 @@
+#pragma once
+
+class QMouseEvent;
+
+/// Runs of clicks on the one mouse of the desktop, such as the two presses of a double click or the three
+/// of a triple one. Qt makes only the second press of a run a double click, and the third a plain press
+/// again, so a run is told by place and time: each of its presses lies within the double-click distance
+/// and interval of the one before, with the same button.
+///
+/// Every press that a window is handed is noted here, also one that is then dropped: or the press after
+/// it would seem to begin a run of its own.
+namespace serieDeCliques {
+
+/// Notes a press, and gives the number of the run that it belongs to. A press that begins a run has a
+/// higher number than every press before it.
+int anota(const QMouseEvent& toque);
+
+/// The number of the run of the last press, or 0 before the first.
+int atual();
+
+} // namespace serieDeCliques

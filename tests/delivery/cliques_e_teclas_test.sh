@@ -1,0 +1,50 @@
+# Clicks and a held key in a real window, as the desktop delivers them: a run of clicks on Próximo opens one
+# screen, and a held Enter moves one box on.
+source ./entrega.sh
+start_display 500
+
+press() { xdotool key "$@"; }
+write() { xdotool type "$1"; }
+shows() {
+    press ctrl+c
+    [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+query() { sqlite3 -cmd ".timeout 5000" "$database" "$1"; }
+# Whether a query gives this result, which it may give only after a while.
+gives() { [ "$(query "$1" 2>/dev/null)" = "$2" ]; }
+
+# Clicks Próximo, which lies in the bottom right corner of every step, as many times as asked and that many
+# milliseconds apart. The first click begins a run of its own: it comes later than the double-click interval
+# after the click before, which lay at the same place.
+click_next() {
+    local WIDTH HEIGHT X Y
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$(windows)")"
+    xdotool mousemove $((X + WIDTH - 59)) $((Y + HEIGHT - 23)) click --repeat "${1:-1}" --delay "${2:-1}" 1
+}
+
+start_program
+press Tab Tab Tab Return # NOVO PROJETO
+write x && press ctrl+a && await shows x
+write Casa
+
+# Held, Enter leaves the description for the date and goes no further: the next Enter is the user's.
+xdotool keydown Return && sleep 1.5 && xdotool keyup Return
+press Return && write "Rua A"
+press ctrl+a && await shows "Rua A"
+click_next
+await gives "SELECT count(*) FROM SEL_PROJETO" 1
+expect "the project record" "Casa|Rua A" "$(query "SELECT dsc_projeto, end_projeto FROM SEL_PROJETO")"
+
+# The first model, cooling, three rows: three clicks lead to the hub alone, where the keys choose
+# Selecionamento of three rooms.
+press Return Return && write 3 && press Return Return
+click_next 3 40
+await gives "SELECT cod_fila IS NOT NULL FROM SEL_PROJETO" 1
+press Down space Tab && write 3
+
+# Three slower clicks lead to the default conditions, with the focus on their first box: their own Próximo
+# would have led on to the rooms.
+click_next 3 250
+await shows 26
+expect "rooms" 4 "$(query "SELECT count(*) FROM SEL_PROJETO_ITEM")"
