@@ -21,11 +21,6 @@ constexpr bool emOrdem()
 }
 static_assert(emOrdem(), "The boxes stand in the order of QualCampo.");
 
-const ListaDeEntrada& listaDeEntrada(QualCampo qual)
-{
-    return listasDeEntrada[size_t(qual) - std::size(camposDeEntrada)];
-}
-
 const CampoDeEntrada& campoDeEntrada(QualCampo qual)
 {
     return camposDeEntrada[size_t(qual)];
@@ -40,6 +35,11 @@ constexpr double aguaMaisQuente = 77;
 constexpr char aguaQuenteDemais[] = "A temperatura da Água quente não pode ser superior a 77ºC!";
 
 } // namespace
+
+const ListaDeEntrada& listaDeEntrada(QualCampo qual)
+{
+    return listasDeEntrada[size_t(qual) - std::size(camposDeEntrada)];
+}
 
 const char* caixaPadrao(QualCampo qual)
 {

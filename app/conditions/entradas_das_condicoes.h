@@ -54,6 +54,7 @@ struct CampoDeEntrada {
     const char* legenda;
     const char* unidade;
     bool obrigatorio;
+    bool autoTab; ///< Among the defaults, the focus moves on once the box is full. The rooms' grid has none.
     const char* caixaPadrao; ///< Its box among the defaults; null for a capacity, which only rooms have.
     const char* caixaDoQuarto;
 };
@@ -61,34 +62,43 @@ struct CampoDeEntrada {
 // clang-format off
 /// In the order of `QualCampo`.
 inline constexpr CampoDeEntrada camposDeEntrada[] = {
-    {QualCampo::CTFrio,      Tipo::Refrigeracao, &EntradasDoTipo::capacidadeTotal,    "Capacidade Total :",    "kcal/h", false, nullptr,        "txtCP1"},
-    {QualCampo::CSFrio,      Tipo::Refrigeracao, &EntradasDoTipo::capacidadeSensivel, "Capacidade Sensível :", "kcal/h", false, nullptr,        "txtCS1"},
-    {QualCampo::TBSFrio,     Tipo::Refrigeracao, &EntradasDoTipo::tbs,                "TBS :",                 "ºC",     true,  "txtTBSFrio",   "txtTBS1"},
-    {QualCampo::TBUFrio,     Tipo::Refrigeracao, &EntradasDoTipo::tbu,                "TBU :",                 "ºC",     true,  "txtTBUFrio",   "txtTBU1"},
-    {QualCampo::TAguaFrio,   Tipo::Refrigeracao, &EntradasDoTipo::tAgua,              "T Água :",              "ºC",     true,  "txtTAguaFrio", "txtTAgua1"},
-    {QualCampo::DeltaFrio,   Tipo::Refrigeracao, &EntradasDoTipo::delta,              "Delta T Água :",        "ºC",     false, "txtDeltaFrio", "txtDelta1"},
-    {QualCampo::FluxoFrio,   Tipo::Refrigeracao, &EntradasDoTipo::fluxo,              "Fluxo d'água :",        "I/s",    false, "txtFluxoFrio", "txtFluxo1"},
-    {QualCampo::CTQuente,    Tipo::Aquecimento,  &EntradasDoTipo::capacidadeTotal,    "Capacidade Total :",    "kcal/h", false, nullptr,        "txtCPQ1"},
-    {QualCampo::TBSQuente,   Tipo::Aquecimento,  &EntradasDoTipo::tbs,                "TBS :",                 "ºC",     true,  "txtTBS",       "txtTBSQ1"},
-    {QualCampo::TAguaQuente, Tipo::Aquecimento,  &EntradasDoTipo::tAgua,              "T Água :",              "ºC",     true,  "txtTAgua",     "txtTAguaQ1"},
-    {QualCampo::DeltaQuente, Tipo::Aquecimento,  &EntradasDoTipo::delta,              "Delta T Água :",        "ºC",     false, "txtDelta",     "txtDeltaQ1"},
-    {QualCampo::FluxoQuente, Tipo::Aquecimento,  &EntradasDoTipo::fluxo,              "Fluxo d'água :",        "I/s",    false, "txtFluxo",     "txtFluxoQ1"},
+    {QualCampo::CTFrio,      Tipo::Refrigeracao, &EntradasDoTipo::capacidadeTotal,    "Capacidade Total :",    "kcal/h", false, false, nullptr,        "txtCP1"},
+    {QualCampo::CSFrio,      Tipo::Refrigeracao, &EntradasDoTipo::capacidadeSensivel, "Capacidade Sensível :", "kcal/h", false, false, nullptr,        "txtCS1"},
+    {QualCampo::TBSFrio,     Tipo::Refrigeracao, &EntradasDoTipo::tbs,                "TBS :",                 "ºC",     true,  true,  "txtTBSFrio",   "txtTBS1"},
+    {QualCampo::TBUFrio,     Tipo::Refrigeracao, &EntradasDoTipo::tbu,                "TBU :",                 "ºC",     true,  false, "txtTBUFrio",   "txtTBU1"},
+    {QualCampo::TAguaFrio,   Tipo::Refrigeracao, &EntradasDoTipo::tAgua,              "T Água :",              "ºC",     true,  false, "txtTAguaFrio", "txtTAgua1"},
+    {QualCampo::DeltaFrio,   Tipo::Refrigeracao, &EntradasDoTipo::delta,              "Delta T Água :",        "ºC",     false, true,  "txtDeltaFrio", "txtDelta1"},
+    {QualCampo::FluxoFrio,   Tipo::Refrigeracao, &EntradasDoTipo::fluxo,              "Fluxo d'água :",        "I/s",    false, false, "txtFluxoFrio", "txtFluxo1"},
+    {QualCampo::CTQuente,    Tipo::Aquecimento,  &EntradasDoTipo::capacidadeTotal,    "Capacidade Total :",    "kcal/h", false, false, nullptr,        "txtCPQ1"},
+    {QualCampo::TBSQuente,   Tipo::Aquecimento,  &EntradasDoTipo::tbs,                "TBS :",                 "ºC",     true,  false, "txtTBS",       "txtTBSQ1"},
+    {QualCampo::TAguaQuente, Tipo::Aquecimento,  &EntradasDoTipo::tAgua,              "T Água :",              "ºC",     true,  true,  "txtTAgua",     "txtTAguaQ1"},
+    {QualCampo::DeltaQuente, Tipo::Aquecimento,  &EntradasDoTipo::delta,              "Delta T Água :",        "ºC",     false, false, "txtDelta",     "txtDeltaQ1"},
+    {QualCampo::FluxoQuente, Tipo::Aquecimento,  &EntradasDoTipo::fluxo,              "Fluxo d'água :",        "I/s",    false, false, "txtFluxo",     "txtFluxoQ1"},
 };
 // clang-format on
 
 /// A list of the design conditions, which both duties share.
 struct ListaDeEntrada {
     QualCampo qual;
+    const char* legendaPadrao;
+    const char* legendaDoQuarto; ///< The rooms' grid spells the fan speed's caption its own way.
+    const char* unidade;
+    bool soHeavy; ///< Shown only for the heavy version.
     const char* caixaPadrao;
     const char* caixaDoQuarto;
 };
 
+// clang-format off
 /// In the order of `QualCampo`, after the numbers.
 inline constexpr ListaDeEntrada listasDeEntrada[] = {
-    {QualCampo::Velocidade, "cbovelocidade", "cbovelocidade1"},
-    {QualCampo::PressaoExterna, "cboPerda_carga", "cboPerda_carga1"},
-    {QualCampo::Frequencia, "cboFrequencia", "cboFrequencia"},
+    {QualCampo::Velocidade,     "Vel. Ventilador :",  "Vel Ventilador:",    "",      false, "cbovelocidade",  "cbovelocidade1"},
+    {QualCampo::PressaoExterna, "Pressão Estática :", "Pressão Estática :", "mm ca", true,  "cboPerda_carga", "cboPerda_carga1"},
+    {QualCampo::Frequencia,     "Freqüência :",       "Freqüência :",       "Hz",    true,  "cboFrequencia",  "cboFrequencia"},
 };
+// clang-format on
+
+/// The row of `listasDeEntrada` for one of the lists.
+const ListaDeEntrada& listaDeEntrada(QualCampo qual);
 
 /// The name of the box among the defaults; null for a capacity.
 const char* caixaPadrao(QualCampo qual);

@@ -24,18 +24,15 @@ void alterna(CaixaDeTexto* deixada, CaixaDeTexto* outra)
 
 SelDadosBasico::SelDadosBasico(PilhaDeTelas& pilha)
     : Passo(pilha, {.traduzNome = true}), mTabela(new TabelaDeCampos({"Valores default"})),
-      cbovelocidade(new Combo(caixaPadrao(QualCampo::Velocidade))),
-      cboPerda_carga(new Combo(caixaPadrao(QualCampo::PressaoExterna))),
-      cboFrequencia(new Combo(caixaPadrao(QualCampo::Frequencia))),
       chkResetaUnidade(new QCheckBox("Aplicar em todos?"))
 {
     corpo()->addSpacing(8);
     corpo()->addWidget(mTabela, 0, Qt::AlignHCenter);
     montaBloco(Tipo::Refrigeracao);
     montaBloco(Tipo::Aquecimento);
-    mTabela->linha("Vel. Ventilador :", {}, {cbovelocidade});
-    mTabela->linha("Pressão Estática :", "mm ca", {cboPerda_carga});
-    mTabela->linha("Freqüência :", "Hz", {cboFrequencia});
+    cbovelocidade = poeLista(QualCampo::Velocidade);
+    cboPerda_carga = poeLista(QualCampo::PressaoExterna);
+    cboFrequencia = poeLista(QualCampo::Frequencia);
     mTabela->fechaBloco(Faixa::Nenhuma);
 
     chkResetaUnidade->setObjectName("chkResetaUnidade");
@@ -49,14 +46,11 @@ SelDadosBasico::SelDadosBasico(PilhaDeTelas& pilha)
 
 void SelDadosBasico::montaBloco(Tipo tipo)
 {
-    const QStringList comAutoTab{caixaPadrao(QualCampo::TBSFrio), caixaPadrao(QualCampo::DeltaFrio),
-                                 caixaPadrao(QualCampo::TAguaQuente)};
     CaixaDeTexto* delta = nullptr;
     for (const CampoDeEntrada& campo : camposDeEntrada) {
         if (campo.tipo != tipo || !campo.caixaPadrao)
             continue;
-        auto* caixa = new CaixaDeTexto(campo.caixaPadrao,
-                                       AjustesDeDecimal{.cAutoTab = comAutoTab.contains(campo.caixaPadrao)});
+        auto* caixa = new CaixaDeTexto(campo.caixaPadrao, AjustesDeDecimal{.cAutoTab = campo.autoTab});
         mTabela->linha(campo.legenda, campo.unidade, {caixa}, campo.obrigatorio ? "*" : "");
         mCaixas.emplace_back(campo, caixa);
         if (campo.valor == &EntradasDoTipo::delta) {
@@ -67,6 +61,16 @@ void SelDadosBasico::montaBloco(Tipo tipo)
         }
     }
     mTabela->fechaBloco(faixaDe(tipo));
+}
+
+Combo* SelDadosBasico::poeLista(QualCampo qual)
+{
+    const ListaDeEntrada& lista = listaDeEntrada(qual);
+    auto* combo = new Combo(lista.caixaPadrao);
+    mTabela->linha(lista.legendaPadrao, lista.unidade, {combo});
+    if (lista.soHeavy)
+        mSoHeavy += mTabela->linhaDe(combo);
+    return combo;
 }
 
 void SelDadosBasico::carrega()
@@ -88,7 +92,7 @@ void SelDadosBasico::carrega()
                                                                      : pressaoExternaPadrao);
     cboFrequencia->Encontrar(gravadas.frequencia.value_or(0));
 
-    for (QWidget* parte : mTabela->linhaDe(cboPerda_carga) + mTabela->linhaDe(cboFrequencia))
+    for (QWidget* parte : mSoHeavy)
         parte->setVisible(projeto().pressao == Pressao::Heavy);
     chkResetaUnidade->setVisible(projeto().tipo == TipoSimulacao::Selecionamento);
 }

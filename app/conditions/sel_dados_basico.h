@@ -19,6 +19,7 @@ private:
     void proximo() override;
 
     void montaBloco(Tipo tipo);
+    Combo* poeLista(QualCampo qual);
     Entradas entradas() const;
 
     TabelaDeCampos* mTabela;
@@ -27,4 +28,5 @@ private:
     Combo* cboPerda_carga;
     Combo* cboFrequencia;
     QCheckBox* chkResetaUnidade;
+    QWidgetList mSoHeavy; ///< The rows of the lists that only the heavy version shows.
 };

@@ -5,21 +5,12 @@
 
 namespace {
 
-/// Where a room's values stand in its column: the rows of `camposDeEntrada`, then the lists, each found
-/// by the name of its boxes.
-struct Linhas {
-    explicit Linhas(const ModeloDeUnidades& modelo)
-        : velocidade(modelo.indiceDe(caixaDoQuarto(QualCampo::Velocidade))),
-          pressao(modelo.indiceDe(caixaDoQuarto(QualCampo::PressaoExterna))),
-          frequencia(modelo.indiceDe(caixaDoQuarto(QualCampo::Frequencia)))
-    {
-        for (const CampoDeEntrada& campo : camposDeEntrada)
-            campos.push_back(modelo.indiceDe(campo.caixaDoQuarto));
-    }
-
-    std::vector<int> campos; ///< In the order of `camposDeEntrada`.
-    int velocidade, pressao, frequencia;
-};
+/// The grid holds a row for each box in the order of `QualCampo`: those of `camposDeEntrada`, then those
+/// of `listasDeEntrada`.
+constexpr int linhaDe(QualCampo qual)
+{
+    return int(qual);
+}
 
 std::vector<LinhaDaGrade> linhasDe(const Projeto& projeto)
 {
@@ -41,16 +32,13 @@ std::vector<LinhaDaGrade> linhasDe(const Projeto& projeto)
             .oculta = heavy && capacidade && campo.tipo == Tipo::Aquecimento,
         });
     }
-    const auto lista = [&](const char* nome, const char* legenda, const char* unidade, bool visivel) {
-        linhas.push_back({.nome = nome,
-                          .legenda = traduzLegenda(legenda),
-                          .unidade = unidade,
+    for (const ListaDeEntrada& lista : listasDeEntrada) {
+        linhas.push_back({.nome = lista.caixaDoQuarto,
+                          .legenda = traduzLegenda(lista.legendaDoQuarto),
+                          .unidade = lista.unidade,
                           .celula = Celula::Lista,
-                          .oculta = !visivel});
-    };
-    lista(caixaDoQuarto(QualCampo::Velocidade), "Vel Ventilador:", "", true);
-    lista(caixaDoQuarto(QualCampo::PressaoExterna), "Pressão Estática :", "mm ca", heavy);
-    lista(caixaDoQuarto(QualCampo::Frequencia), "Freqüência :", "Hz", heavy);
+                          .oculta = lista.soHeavy && !heavy});
+    }
     return linhas;
 }
 
@@ -62,16 +50,16 @@ std::unique_ptr<ModeloDeUnidades> sMontaColunas(const Projeto& projeto,
     const Opcoes frequencias = opcoesDeFrequencia();
 
     auto modelo = std::make_unique<ModeloDeUnidades>(linhasDe(projeto), int(quartos.size()));
-    const Linhas linhas(*modelo);
     for (int quarto = 0; quarto < modelo->columnCount(); ++quarto) {
         const Entradas& entradas = quartos[quarto].entradas;
-        for (size_t i = 0; const CampoDeEntrada& campo : camposDeEntrada)
-            modelo->defineNumero(linhas.campos[i++], quarto, entradas.de(campo.tipo).*campo.valor);
-        modelo->defineOpcoes(linhas.velocidade, quarto, velocidades, entradas.velocidade,
+        for (const CampoDeEntrada& campo : camposDeEntrada)
+            modelo->defineNumero(linhaDe(campo.qual), quarto, entradas.de(campo.tipo).*campo.valor);
+        modelo->defineOpcoes(linhaDe(QualCampo::Velocidade), quarto, velocidades, entradas.velocidade,
                              primeiraChave(velocidades));
-        modelo->defineOpcoes(linhas.pressao, quarto, pressoes, entradas.perdaDeCarga,
+        modelo->defineOpcoes(linhaDe(QualCampo::PressaoExterna), quarto, pressoes, entradas.perdaDeCarga,
                              primeiraChave(pressoes));
-        modelo->defineOpcoes(linhas.frequencia, quarto, frequencias, entradas.frequencia, std::nullopt);
+        modelo->defineOpcoes(linhaDe(QualCampo::Frequencia), quarto, frequencias, entradas.frequencia,
+                             std::nullopt);
     }
     return modelo;
 }
@@ -100,8 +88,8 @@ void selSelecionamento::carrega()
 void selSelecionamento::celulaDeixada(int linha, int quarto)
 {
     ModeloDeUnidades& modelo = *mGrade->modelo();
-    const int delta = modelo.indiceDe(caixaDoQuarto(QualCampo::DeltaQuente));
-    const int fluxo = modelo.indiceDe(caixaDoQuarto(QualCampo::FluxoQuente));
+    const int delta = linhaDe(QualCampo::DeltaQuente);
+    const int fluxo = linhaDe(QualCampo::FluxoQuente);
     // A run by flow stores the difference beside it. Merely passing through that pair chooses neither.
     const EntradasDoTipo& lidas = mQuartos[quarto].entradas.quente;
     if (modelo.numero(delta, quarto) == lidas.delta && modelo.numero(fluxo, quarto) == lidas.fluxo)
@@ -113,14 +101,13 @@ void selSelecionamento::celulaDeixada(int linha, int quarto)
 void selSelecionamento::leColunas()
 {
     const ModeloDeUnidades& modelo = *mGrade->modelo();
-    const Linhas linhas(modelo);
     for (int quarto = 0; quarto < modelo.columnCount(); ++quarto) {
         Entradas& entradas = mQuartos[quarto].entradas;
-        for (size_t i = 0; const CampoDeEntrada& campo : camposDeEntrada)
-            entradas.de(campo.tipo).*campo.valor = modelo.numero(linhas.campos[i++], quarto);
-        entradas.velocidade = modelo.numero(linhas.velocidade, quarto);
-        entradas.perdaDeCarga = modelo.numero(linhas.pressao, quarto);
-        entradas.frequencia = modelo.numero(linhas.frequencia, quarto);
+        for (const CampoDeEntrada& campo : camposDeEntrada)
+            entradas.de(campo.tipo).*campo.valor = modelo.numero(linhaDe(campo.qual), quarto);
+        entradas.velocidade = modelo.numero(linhaDe(QualCampo::Velocidade), quarto);
+        entradas.perdaDeCarga = modelo.numero(linhaDe(QualCampo::PressaoExterna), quarto);
+        entradas.frequencia = modelo.numero(linhaDe(QualCampo::Frequencia), quarto);
     }
 }
 
@@ -129,7 +116,7 @@ bool selSelecionamento::fValidaCampos()
     for (int quarto = 0; quarto < int(mQuartos.size()); ++quarto) {
         if (const auto falha =
                 validaQuarto(mQuartos[quarto].entradas, projeto().funcoes, projeto().pressao)) {
-            const int linha = mGrade->modelo()->indiceDe(caixaDoQuarto(*falha->campo));
+            const int linha = linhaDe(*falha->campo);
             mGrade->rolaAte(linha, quarto);
             avisa(this, falha->mensagem);
             mGrade->edita(linha, quarto);

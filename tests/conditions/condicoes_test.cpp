@@ -66,6 +66,25 @@ private slots:
         QCOMPARE(dosQuartos("nro_at, nro_av, VZ_INFORMADO", Tipo::Aquecimento), "60|10|0");
     }
 
+    void threeDefaultBoxesMoveOnOnceFull()
+    {
+        Programa programa;
+        abreSelecionamento(programa, 1);
+        const struct {
+            QString caixa, foco;
+        } casos[] = {
+            {"txtTBSFrio", "txtTBUFrio"},     {"txtTBUFrio", "txtTBUFrio"},
+            {"txtTAguaFrio", "txtTAguaFrio"}, {"txtDeltaFrio", "txtFluxoFrio"},
+            {"txtFluxoFrio", "txtFluxoFrio"}, {"txtTBS", "txtTBS"},
+            {"txtTAgua", "txtDelta"},         {"txtDelta", "txtDelta"},
+            {"txtFluxo", "txtFluxo"},
+        };
+        for (const auto& [caixa, foco] : casos) {
+            programa.digita(caixa, "1234");
+            QCOMPARE(programa.foco(), foco);
+        }
+    }
+
     void defaultsReachRoomsWithConditionsOnlyWhenAsked()
     {
         Programa programa;
