@@ -80,10 +80,20 @@ QVariantMap noNavegador(const QString& relatorio)
     return QJsonDocument::fromJson(QByteArray::fromPercentEncoding(visto.toUtf8())).toVariant().toMap();
 }
 
-/// A report printed in portrait, by headless Chromium as a person would with its print dialog.
+/// A word as pdftotext finds it on a page, with its box in points from the page's top left corner.
+struct Palavra {
+    QString texto;
+    int pagina;
+    double xMin, yMin, xMax, yMax;
+
+    double meio() const { return (yMin + yMax) / 2; }
+};
+
+/// A report printed by headless Chromium as a person would with its print dialog.
 struct Impresso {
-    QString texto;  ///< Laid out as on the pages, and without the pages' header and footer.
-    QString caixas; ///< Each word with its box on the page, in points.
+    QString texto; ///< Laid out as on the pages, and without the pages' header and footer.
+    QList<Palavra> palavras;
+    QList<QSizeF> folhas; ///< The size of each page, in points.
 
     /// What follows `inicio`, a caption and its unit, on every line that holds it: the figures of that
     /// row of the table in every part of it, joined with single blanks.
@@ -113,32 +123,58 @@ struct Impresso {
     }
 
     /// The height of the word where it is printed smallest; 0 if it is not printed.
-    double altura(const QString& palavra) const
+    double altura(const QString& texto) const
     {
         double menor = 0;
-        const QRegularExpression caixa(R"-(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)-" +
-                                       QRegularExpression::escape(palavra) + "<");
-        for (const QRegularExpressionMatch& achada : caixa.globalMatch(caixas)) {
-            const double altura = achada.captured(2).toDouble() - achada.captured(1).toDouble();
-            menor = menor ? std::min(menor, altura) : altura;
+        for (const Palavra& palavra : palavras) {
+            if (palavra.texto == texto)
+                menor = menor ? std::min(menor, palavra.yMax - palavra.yMin) : palavra.yMax - palavra.yMin;
         }
         return menor;
     }
 };
 
-/// Prints on "A4" or "Letter", and keeps the PDF in the folder named by VELMORA_SCREENSHOTS, if set.
+/// The words of pdftotext's -bbox output, and the pages' sizes.
+void leCaixas(const QString& caixas, Impresso& impresso)
+{
+    static const QRegularExpression elemento(
+        QString("<page width=%1 height=%1>|<word xMin=%1 yMin=%1 xMax=%1 yMax=%1>([^<]*)<")
+            .arg(R"-("([\d.]+)")-"));
+    for (const QRegularExpressionMatch& achado : elemento.globalMatch(caixas)) {
+        if (achado.capturedLength(1)) {
+            impresso.folhas << QSizeF(achado.captured(1).toDouble(), achado.captured(2).toDouble());
+            continue;
+        }
+        QString texto = achado.captured(7);
+        texto.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+        impresso.palavras << Palavra{texto,
+                                     int(impresso.folhas.size()) - 1,
+                                     achado.captured(3).toDouble(),
+                                     achado.captured(4).toDouble(),
+                                     achado.captured(5).toDouble(),
+                                     achado.captured(6).toDouble()};
+    }
+}
+
+/// Prints on `papel`, such as "A4 portrait" or "Letter landscape", and keeps the PDF in the folder named
+/// by VELMORA_SCREENSHOTS, if set.
 Impresso imprime(const QString& relatorio, const QString& papel)
 {
     const QTemporaryDir pasta;
-    const QString copia = pasta.filePath(QFileInfo(relatorio).completeBaseName() + '-' + papel);
+    const QString copia =
+        pasta.filePath(QFileInfo(relatorio).completeBaseName() + '-' + QString(papel).replace(' ', '-'));
     if (!QFile::copy(relatorio, copia + ".html") ||
-        !acrescenta(copia + ".html", "<style>@page { size: " + papel.toUtf8() + " portrait }</style>"))
+        !acrescenta(copia + ".html", "<style>@page { size: " + papel.toUtf8() + " }</style>"))
         return {};
     doChromium(copia + ".html", {"--print-to-pdf=" + copia + ".pdf", "--no-pdf-header-footer"});
-    if (const QString fotos = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !fotos.isEmpty())
-        QFile::copy(copia + ".pdf", fotos + '/' + QFileInfo(copia).fileName() + ".pdf");
-    return {saidaDe("pdftotext", {"-layout", copia + ".pdf", "-"}),
-            saidaDe("pdftotext", {"-bbox", copia + ".pdf", "-"})};
+    if (const QString fotos = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !fotos.isEmpty()) {
+        const QString guardado = fotos + '/' + QFileInfo(copia).fileName() + ".pdf";
+        QFile::remove(guardado);
+        QFile::copy(copia + ".pdf", guardado);
+    }
+    Impresso impresso{saidaDe("pdftotext", {"-layout", copia + ".pdf", "-"})};
+    leCaixas(saidaDe("pdftotext", {"-bbox", copia + ".pdf", "-"}), impresso);
+    return impresso;
 }
 
 // Each of these leaves the program on the screen whose "Próximo" writes the report.
@@ -419,7 +455,7 @@ private slots:
             {"Temperatura Água", serie(5, 30, [](int n) { return QString("%1 C°").arg(n); })},
             {"CT kcal/h", QStringList(4, serie(1022, 1030, numero)).join(' ')},
         };
-        for (const QString papel : {"A4", "Letter"}) {
+        for (const QString papel : {"A4 portrait", "Letter portrait"}) {
             QTest::addRow("Selecionamento, 40 rooms, %s", qPrintable(papel))
                 << Preparo([] { return unidades(TipoSimulacao::Selecionamento, 40); }) << papel << quartos;
             QTest::addRow("Performance, 16 sizes, %s", qPrintable(papel))
@@ -450,7 +486,7 @@ private slots:
         QTest::addColumn<Preparo>("prepara");
         QTest::addColumn<QString>("papel");
         QTest::addColumn<Tabelas>("tabelas");
-        for (const QString papel : {"A4", "Letter"}) {
+        for (const QString papel : {"A4 portrait", "Letter portrait"}) {
             QTest::addRow("Selecionamento, 120 rooms, 30 options, %s", qPrintable(papel))
                 << Preparo(trintaOpcionais) << papel << tabelasDosOpcionais();
             QTest::addRow("Data Sheet, 2 sizes, 81 groups, 26 dry bulbs, %s", qPrintable(papel))
