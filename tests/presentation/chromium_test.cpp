@@ -132,6 +132,48 @@ struct Impresso {
         }
         return menor;
     }
+
+    /// The pieces that a word without blanks is printed in, each on the next line of its cell; none when
+    /// it is not on paper whole.
+    QList<Palavra> pedacosDe(const QString& texto) const
+    {
+        for (const Palavra& inicio : palavras) {
+            QList<Palavra> pedacos{inicio};
+            for (qsizetype lido = 0; texto.mid(lido).startsWith(pedacos.back().texto);) {
+                if ((lido += pedacos.back().texto.size()) == texto.size())
+                    return pedacos;
+                const Palavra* seguinte = nullptr;
+                for (const Palavra& palavra : palavras) {
+                    if (palavra.pagina == inicio.pagina && palavra.yMin > pedacos.back().yMax - 1 &&
+                        palavra.xMin < pedacos.back().xMax && palavra.xMax > pedacos.back().xMin &&
+                        (!seguinte || palavra.yMin < seguinte->yMin))
+                        seguinte = &palavra;
+                }
+                if (!seguinte)
+                    break;
+                pedacos << *seguinte;
+            }
+        }
+        return {};
+    }
+
+    bool noPapel(const Palavra& palavra) const
+    {
+        const QSizeF folha = folhas.value(palavra.pagina);
+        return palavra.xMin >= 0 && palavra.yMin >= 0 && palavra.xMax <= folha.width() &&
+               palavra.yMax <= folha.height();
+    }
+
+    /// The words `texto` on page `pagina`.
+    QList<Palavra> na(int pagina, const QString& texto) const
+    {
+        QList<Palavra> achadas;
+        for (const Palavra& palavra : palavras) {
+            if (palavra.pagina == pagina && palavra.texto == texto)
+                achadas << palavra;
+        }
+        return achadas;
+    }
 };
 
 /// The words of pdftotext's -bbox output, and the pages' sizes.
@@ -288,6 +330,57 @@ std::unique_ptr<Programa> trintaOpcionais()
     return programa;
 }
 
+/// The captions of `opcionaisCompridos`, with blanks and long words, and how many letters its values
+/// have.
+const std::pair<QString, int> posicoesCompridas[] = {
+    {"Acabamento do gabinete", 36},     {"Identificação do motor", 39},
+    {"Lado da hidráulica", 43},         {"Tensão", 46},
+    {"Referência do filtro de ar", 50}, {"Compartimentação", 53},
+    {"Peça de reposição", 150},
+};
+
+/// The value of room `quarto` at position `posicao` of `opcionaisCompridos`: a word without blanks, as
+/// part numbers and some descriptions are written, that begins with its room and position. Every other
+/// position is in capitals, which print wider.
+QString palavraComprida(int quarto, int posicao)
+{
+    static const QString letras = "GabineteEmAcoGalvanizadoComPinturaEletrostaticaEIsolamentoTermoacustico"
+                                  "DeEspumaElastomericaDeCelulaFechadaParaMontagemAparenteOuEmbutidaNoForro"
+                                  "ComBandejaDeCondensadoEmPolimeroAntichamaEFiltroLavavel";
+    const QString inicio = QString("Q%1P%2").arg(quarto).arg(posicao);
+    const QString palavra = inicio + letras.left(posicoesCompridas[posicao].second - inicio.size());
+    return posicao % 2 ? palavra.toUpper() : palavra;
+}
+
+constexpr int quartosCompridos = 30;
+
+/// 30 rooms of one size, on a model whose seven option positions hold a word of 36 to 53 letters
+/// for each room, and at the last one of 150, which no paper holds on one line.
+std::unique_ptr<Programa> opcionaisCompridos()
+{
+    auto programa = unidades(TipoSimulacao::Selecionamento, quartosCompridos);
+    ExecuteSQL("UPDATE SEL_PROJETO_ITEM SET cod_capacidade = 4");
+    ExecuteSQL("DELETE FROM SEL_CODIGO WHERE cod_modelo = 1 AND ind_informacao = 1");
+    ExecuteSQL("DELETE FROM SEL_VALOR");
+    ExecuteSQL("DELETE FROM SEL_PROJETO_ITEM_OPCIONAL");
+    for (int posicao = 0; posicao < std::ssize(posicoesCompridas); ++posicao) {
+        const QString& legenda = posicoesCompridas[posicao].first;
+        ExecuteSQL("INSERT INTO SEL_CODIGO VALUES (1, ?, ?, 1, NULL, ?, 0)",
+                   {100 + posicao, 100 + posicao, legenda});
+        programa->semTraducao << legenda;
+        for (int quarto = 1; quarto <= quartosCompridos; ++quarto) {
+            const QString valor = palavraComprida(quarto, posicao);
+            ExecuteSQL("INSERT INTO SEL_VALOR VALUES (?, ?, ?, NULL)",
+                       {1000 * posicao + quarto, 100 + posicao, valor});
+            programa->semTraducao << valor;
+        }
+        ExecuteSQL("INSERT INTO SEL_PROJETO_ITEM_OPCIONAL SELECT cod_item, ?, 1000 * ? + nroquarto"
+                   " FROM SEL_PROJETO_ITEM WHERE nroquarto > 0",
+                   {100 + posicao, posicao});
+    }
+    return programa;
+}
+
 /// Two sizes, dry bulbs 5 to 30, water 4 to 12 and deltas 2 to 10, on a catalogue stretched to hold
 /// them all. A point has CT 1000 and CS 500 plus its dry bulb, and PC its water temperature.
 std::unique_ptr<Programa> folhaComprida()
@@ -335,19 +428,20 @@ struct TabelaImpressa {
 };
 using Tabelas = QList<TabelaImpressa>;
 
-/// The tables of `trintaOpcionais`: six parts of the options, the codes, and the sensible capacities
-/// in the parts of the results, beside the "R" of "FRIO" written downwards.
+/// The tables of `trintaOpcionais`: six parts of the options, as five of their captions fit across A4
+/// in portrait, the codes, and the sensible capacities in the parts of the results, beside the "R" of
+/// "FRIO" written downwards.
 Tabelas tabelasDosOpcionais()
 {
     Tabelas tabelas;
-    for (int primeira = 1; primeira <= 30; primeira += 6) {
+    for (int primeira = 1; primeira <= 30; primeira += 5) {
         TabelaImpressa& parte = tabelas.emplace_back();
-        parte.cabecalho = "Identificação: Tamanho: " + serie(primeira, primeira + 5, [](int p) {
+        parte.cabecalho = "Identificação: Tamanho: " + serie(primeira, primeira + 4, [](int p) {
                               return QString("Compartimentação%1:").arg(p);
                           });
         for (int quarto = 1; quarto <= 120; ++quarto) {
             parte.linhas << QString("Modelo%1 AMA 24 ").arg(quarto) +
-                                serie(primeira, primeira + 5, [&](int p) {
+                                serie(primeira, primeira + 4, [&](int p) {
                                     return QString("Tipo%1%2").arg(QChar('A' + (quarto + p) % 3)).arg(p);
                                 });
         }
@@ -520,6 +614,65 @@ private slots:
         QCOMPARE(semCabecalho, QStringList());
         QVERIFY2(paginas.size() > 10, qPrintable(QString::number(paginas.size())));
         const QString ultima = tabelas.first().cabecalho.section(' ', -1);
+        QVERIFY2(impresso.altura(ultima) > 7, qPrintable(QString::number(impresso.altura(ultima))));
+    }
+
+    void printsEveryOptionWholeInsideThePageInItsRoomsRow_data()
+    {
+        QTest::addColumn<QString>("papel");
+        for (const char* papel : {"A4 portrait", "A4 landscape", "Letter portrait", "Letter landscape"})
+            QTest::newRow(papel) << papel;
+    }
+
+    void printsEveryOptionWholeInsideThePageInItsRoomsRow()
+    {
+        QFETCH(QString, papel);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not on PATH: the reports were not read on paper");
+        const Impresso impresso = imprimeORelatorio(opcionaisCompridos, papel);
+        QStringList faltas;
+        for (int quarto = 1; quarto <= quartosCompridos; ++quarto) {
+            for (int posicao = 0; posicao < std::ssize(posicoesCompridas); ++posicao) {
+                const QString valor = palavraComprida(quarto, posicao);
+                const QList<Palavra> pedacos = impresso.pedacosDe(valor);
+                const auto falta = [&](const char* qual) { faltas << QString("%1: %2").arg(valor, qual); };
+                if (pedacos.isEmpty()) {
+                    falta("not on paper");
+                    continue;
+                }
+                // Only a word that no paper holds on one line may break.
+                if (pedacos.size() > 1 && posicoesCompridas[posicao].second < 100)
+                    falta("broken");
+                if (!std::ranges::all_of(pedacos, [&](const Palavra& p) { return impresso.noPapel(p); }))
+                    falta("off the page");
+
+                // Beside the room and its size, each on one line; below the caption, unbroken.
+                const int pagina = pedacos.first().pagina;
+                const auto aoLado = [&](const Palavra& palavra) {
+                    return palavra.xMax < pedacos.first().xMin && palavra.meio() > pedacos.first().yMin &&
+                           palavra.meio() < pedacos.last().yMax;
+                };
+                if (!std::ranges::any_of(impresso.na(pagina, QString("Modelo%1").arg(quarto)), aoLado))
+                    falta("not in its room's row");
+                const bool tamanhoNumaLinha =
+                    std::ranges::any_of(impresso.na(pagina, "AMA"), [&](const Palavra& ama) {
+                        return aoLado(ama) &&
+                               std::ranges::any_of(impresso.na(pagina, "24"), [&](const Palavra& p) {
+                                   return std::abs(p.yMin - ama.yMin) < 0.5 && p.xMin > ama.xMax;
+                               });
+                    });
+                if (!tamanhoNumaLinha)
+                    falta("its size not on one line beside it");
+                QStringList legendas =
+                    QString("Identificação: Tamanho: %1:").arg(posicoesCompridas[posicao].first).split(' ');
+                if (!std::ranges::all_of(legendas,
+                                         [&](const QString& p) { return !impresso.na(pagina, p).isEmpty(); }))
+                    falta("under a broken caption");
+            }
+        }
+        QVERIFY2(faltas.isEmpty(), qPrintable(QString("%1 faults, such as\n").arg(faltas.size()) +
+                                              faltas.mid(0, 12).join('\n')));
+        const QString ultima = palavraComprida(quartosCompridos, 0);
         QVERIFY2(impresso.altura(ultima) > 7, qPrintable(QString::number(impresso.altura(ultima))));
     }
 };
