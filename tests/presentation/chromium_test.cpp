@@ -382,13 +382,15 @@ std::unique_ptr<Programa> opcionaisCompridos()
 }
 
 /// Two sizes, dry bulbs 5 to 30, water 4 to 12 and deltas 2 to 10, on a catalogue stretched to hold
-/// them all. A point has CT 1000 and CS 500 plus its dry bulb, and PC its water temperature.
+/// them all. A point of size 1 or 2 has CT 1000 or 2000 and CS 500 or 1000 plus its dry bulb, and PC
+/// its water temperature, plus 100 for size 2.
 std::unique_ptr<Programa> folhaComprida()
 {
     auto programa = std::make_unique<DataSheet>();
     ExecuteSQL(
         "UPDATE SEL_TABELA SET nro_at = 2 * nro_at - 7, nro_av = 2 * nro_av - 5, nro_as = 4 * nro_as - 86,"
-        " CT = 1000 + 4 * nro_as - 86, CS = 500 + 4 * nro_as - 86, PC = 2 * nro_at - 7 WHERE cod_tipo = 1");
+        " CT = 1000 * cod_capacidade + 4 * nro_as - 86, CS = 500 * cod_capacidade + 4 * nro_as - 86,"
+        " PC = 2 * nro_at - 7 + 100 * (cod_capacidade - 1) WHERE cod_tipo = 1");
     programa->escolhe("cboCapacidadeFim", "12000 BTU/h");
     programa->intervalo("TBS", "5 30 1");
     programa->digita("txtTBUIni", "18");
@@ -421,10 +423,11 @@ QString serie(int primeiro, int ultimo, const std::function<QString(int)>& texto
     return textos.join(' ');
 }
 
-/// A table as it must stand on paper: the line that heads it, and the lines of its rows.
+/// A table as it must stand on paper: the lines that head it on every page that holds its rows, and
+/// its rows in groups that a page must not split.
 struct TabelaImpressa {
-    QString cabecalho;
-    QSet<QString> linhas;
+    QStringList cabecalho;
+    QList<QStringList> grupos;
 };
 using Tabelas = QList<TabelaImpressa>;
 
@@ -436,48 +439,56 @@ Tabelas tabelasDosOpcionais()
     Tabelas tabelas;
     for (int primeira = 1; primeira <= 30; primeira += 5) {
         TabelaImpressa& parte = tabelas.emplace_back();
-        parte.cabecalho = "Identificação: Tamanho: " + serie(primeira, primeira + 4, [](int p) {
-                              return QString("Compartimentação%1:").arg(p);
-                          });
+        parte.cabecalho << "Identificação: Tamanho: " + serie(primeira, primeira + 4, [](int p) {
+                               return QString("Compartimentação%1:").arg(p);
+                           });
         for (int quarto = 1; quarto <= 120; ++quarto) {
-            parte.linhas << QString("Modelo%1 AMA 24 ").arg(quarto) +
-                                serie(primeira, primeira + 4, [&](int p) {
-                                    return QString("Tipo%1%2").arg(QChar('A' + (quarto + p) % 3)).arg(p);
-                                });
+            parte.grupos << QStringList(
+                QString("Modelo%1 AMA 24 ").arg(quarto) + serie(primeira, primeira + 4, [&](int p) {
+                    return QString("Tipo%1%2").arg(QChar('A' + (quarto + p) % 3)).arg(p);
+                }));
         }
     }
     TabelaImpressa& codigos =
-        tabelas.emplace_back(TabelaImpressa{"Identificação: Produto - Tamanho: Código:", {}});
+        tabelas.emplace_back(TabelaImpressa{{"Identificação: Produto - Tamanho: Código:"}, {}});
     for (int quarto = 1; quarto <= 120; ++quarto)
-        codigos.linhas << QString("Modelo%1 AMA 24 AMA-24R3D2K-G4").arg(quarto);
+        codigos.grupos << QStringList(QString("Modelo%1 AMA 24 AMA-24R3D2K-G4").arg(quarto));
     for (int primeiro = 1; primeiro <= 120; primeiro += 10) {
         tabelas.push_back(
-            {"Unidades " + serie(primeiro, primeiro + 9, [](int n) { return QString("Modelo%1").arg(n); }),
-             {"R Capacidade sensível: kcal/h " +
-              serie(5000 + primeiro, 5009 + primeiro, [](int n) { return QString::number(n); })}});
+            {{"Unidades " + serie(primeiro, primeiro + 9, [](int n) { return QString("Modelo%1").arg(n); })},
+             {{"R Capacidade sensível: kcal/h " +
+               serie(5000 + primeiro, 5009 + primeiro, [](int n) { return QString::number(n); })}}});
     }
     return tabelas;
 }
 
-/// The tables of `folhaComprida`, two parts of each block: each line stands in both blocks.
+/// The tables of `folhaComprida`, two parts of each block, under the block's size and fan speed. Only
+/// the rows of the deltas are alike in both blocks.
 Tabelas tabelasDaFolha()
 {
     Tabelas tabelas;
-    for (const auto& [primeiro, ultimo] : {std::pair(5, 19), std::pair(20, 30)}) {
-        const auto colunas = [&](const std::function<QString(int)>& texto) {
-            return serie(primeiro, ultimo, texto);
-        };
-        TabelaImpressa& parte = tabelas.emplace_back();
-        parte.cabecalho = "Temperatura Água " + colunas([](int tbs) { return QString("%1 C°").arg(tbs); });
-        for (int agua = 4; agua <= 12; ++agua) {
-            for (int delta = 2; delta <= 10; ++delta) {
-                const QString grupo = QString("%1 %2 ").arg(agua).arg(agua + delta);
-                parte.linhas << grupo + "CT kcal/h " +
-                                    colunas([](int tbs) { return QString::number(1000 + tbs); })
-                             << grupo + "CS kcal/h " +
-                                    colunas([](int tbs) { return QString::number(500 + tbs); })
-                             << grupo + "PC kPa " + colunas([&](int) { return QString::number(agua); })
-                             << grupo + "Delta °C " + colunas([&](int) { return QString::number(delta); });
+    for (const auto& [tamanho, titulo] : {std::pair(1, "9000 BTU/h - BAIXA"), {2, "12000 BTU/h - BAIXA"}}) {
+        for (const auto& [primeiro, ultimo] : {std::pair(5, 19), std::pair(20, 30)}) {
+            const auto colunas = [&](const std::function<QString(int)>& texto) {
+                return serie(primeiro, ultimo, texto);
+            };
+            TabelaImpressa& parte = tabelas.emplace_back();
+            parte.cabecalho << titulo << "Temperatura Água " + colunas([](int tbs) {
+                                             return QString("%1 C°").arg(tbs);
+                                         });
+            for (int agua = 4; agua <= 12; ++agua) {
+                for (int delta = 2; delta <= 10; ++delta) {
+                    const QString grupo = QString("%1 %2 ").arg(agua).arg(agua + delta);
+                    parte.grupos << QStringList{
+                        grupo + "CT kcal/h " +
+                            colunas([&](int tbs) { return QString::number(1000 * tamanho + tbs); }),
+                        grupo + "CS kcal/h " +
+                            colunas([&](int tbs) { return QString::number(500 * tamanho + tbs); }),
+                        grupo + "PC kPa " +
+                            colunas([&](int) { return QString::number(agua + 100 * (tamanho - 1)); }),
+                        grupo + "Delta °C " + colunas([&](int) { return QString::number(delta); }),
+                    };
+                }
             }
         }
     }
@@ -583,6 +594,8 @@ private slots:
         for (const QString papel : {"A4 portrait", "Letter portrait"}) {
             QTest::addRow("Selecionamento, 120 rooms, 30 options, %s", qPrintable(papel))
                 << Preparo(trintaOpcionais) << papel << tabelasDosOpcionais();
+        }
+        for (const QString papel : {"A4 portrait", "Letter portrait", "A4 landscape", "Letter landscape"}) {
             QTest::addRow("Data Sheet, 2 sizes, 81 groups, 26 dry bulbs, %s", qPrintable(papel))
                 << Preparo(folhaComprida) << papel << tabelasDaFolha();
         }
@@ -600,20 +613,43 @@ private slots:
         QSet<QString> impressas;
         for (const QStringList& linhas : paginas)
             impressas.unite(QSet<QString>(linhas.begin(), linhas.end()));
-        QStringList semCabecalho;
+
+        // A page holding a row that only one table has must show that table's heading.
+        QHash<QString, int> tabelasDaLinha;
         for (const TabelaImpressa& tabela : tabelas) {
-            QCOMPARE(QSet<QString>(tabela.linhas).subtract(impressas), QSet<QString>());
+            QSet<QString> linhas;
+            for (const QStringList& grupo : tabela.grupos)
+                linhas.unite(QSet<QString>(grupo.begin(), grupo.end()));
+            for (const QString& linha : linhas)
+                ++tabelasDaLinha[linha];
+        }
+        QStringList semCabecalho, divididos;
+        for (const TabelaImpressa& tabela : tabelas) {
+            for (const QStringList& grupo : tabela.grupos)
+                QCOMPARE(QSet<QString>(grupo.begin(), grupo.end()).subtract(impressas), QSet<QString>());
             for (int numero = 0; numero < paginas.size(); ++numero) {
                 const QStringList& pagina = paginas[numero];
-                const bool comLinhas = std::ranges::any_of(
-                    pagina, [&](const QString& linha) { return tabela.linhas.contains(linha); });
-                if (comLinhas && !pagina.contains(tabela.cabecalho))
-                    semCabecalho << QString("page %1: %2").arg(numero + 1).arg(tabela.cabecalho);
+                const bool comLinhas = std::ranges::any_of(tabela.grupos, [&](const QStringList& grupo) {
+                    return std::ranges::any_of(grupo, [&](const QString& linha) {
+                        return tabelasDaLinha[linha] == 1 && pagina.contains(linha);
+                    });
+                });
+                for (const QString& cabecalho : tabela.cabecalho) {
+                    if (comLinhas && !pagina.contains(cabecalho))
+                        semCabecalho << QString("page %1: %2").arg(numero + 1).arg(cabecalho);
+                }
+                for (const QStringList& grupo : tabela.grupos) {
+                    if (pagina.contains(grupo.first()) &&
+                        !std::ranges::all_of(grupo,
+                                             [&](const QString& linha) { return pagina.contains(linha); }))
+                        divididos << QString("page %1: %2").arg(numero + 1).arg(grupo.first());
+                }
             }
         }
         QCOMPARE(semCabecalho, QStringList());
+        QCOMPARE(divididos, QStringList());
         QVERIFY2(paginas.size() > 10, qPrintable(QString::number(paginas.size())));
-        const QString ultima = tabelas.first().cabecalho.section(' ', -1);
+        const QString ultima = tabelas.first().cabecalho.last().section(' ', -1);
         QVERIFY2(impresso.altura(ultima) > 7, qPrintable(QString::number(impresso.altura(ultima))));
     }
 
