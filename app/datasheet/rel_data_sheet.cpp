@@ -108,16 +108,16 @@ public:
     EscritorDeResultados(Pagina& pagina, const Folha& folha) : mPagina(pagina), mFolha(folha) {}
 
     /// A row, with the dry bulbs of one part of its block. The heading of a part opens a table of
-    /// its own, so that every page holding rows of the part also holds the dry bulbs above them;
-    /// `fechaParte` closes it.
+    /// its own, so that every page holding rows of the part also holds the block's size and fan speed
+    /// and the dry bulbs above them; `fechaParte` closes it.
     void escreve(const Folha::Fileira& fileira, Colunas parte)
     {
         using enum Folha::Fileira::Papel;
         switch (fileira.papel) {
         case Titulo:
-            return titulo(fileira.bloco);
+            return mPagina.espacador();
         case Cabecalho:
-            return cabecalho(parte);
+            return cabecalho(fileira.bloco, parte);
         case Resultado:
             return resultado(fileira, parte);
         }
@@ -126,21 +126,17 @@ public:
     void fechaParte() { mPagina.linhas("</table>", "</td>", "</tr>"); }
 
 private:
-    void titulo(int bloco)
+    void cabecalho(int bloco, Colunas parte)
     {
-        mPagina.espacador();
-        mPagina.linhas("<tr>", R"(<td colspan=15 class="titulo1" align=center>)");
-        mPagina.linha(fTraduz(mFolha.capacidade(bloco).descricao), " - ");
-        mPagina.linhas(fTraduz(mFolha.velocidade(bloco).descricao).toUpper(), "</td>", "</tr>");
-        mPagina.espacador();
-    }
-
-    void cabecalho(Colunas parte)
-    {
-        if (parte.inicio > 0)
-            mPagina.espacador();
         mPagina.linhas("<tr>", "<td colspan=15>", tabelaSimples);
         mPagina.cabecalho([&] {
+            // Across the four columns of the row names and the part's dry bulbs, and no more, which
+            // would give the table empty columns.
+            mPagina.linha("<tr>");
+            mPagina.linha("<td colspan=", 4 + parte.fim - parte.inicio, R"( class="titulo1" align=center>)");
+            mPagina.linha(fTraduz(mFolha.capacidade(bloco).descricao), " - ");
+            mPagina.linhas(fTraduz(mFolha.velocidade(bloco).descricao).toUpper(), "</td>", "</tr>");
+
             mPagina.linha(R"(<tr class="tr2">)");
             mPagina.celula(R"(<td height=12 align="left" class="texto" colspan=4 nowrap>)", "&nbsp;<b>",
                            mTemperaturaAgua, "</b>");
@@ -152,6 +148,9 @@ private:
 
     void resultado(const Folha::Fileira& fileira, Colunas parte)
     {
+        // Each group is a body of its own, which a page break does not split.
+        if (fileira.quantidade == Folha::CT && fileira.grupo > 0)
+            mPagina.linhas("</tbody>", "<tbody>");
         mPagina.linhas(fileira.grupo % 2 == 0 ? "<tr class=tr3>" : "<tr class=tr2>",
                        "<td height=12 align=left class=texto colspan=4 width=150>");
         mPagina.linha("&nbsp;", mFolha.tAgua(fileira.grupo), "&nbsp;<img src=", mSeta, "> ");

@@ -87,9 +87,23 @@ void Pagina::preenche(const QString& modelo, const QMap<QByteArray, QByteArray>&
 
 std::vector<Colunas> partesDe(int colunas, int porParte)
 {
-    std::vector<Colunas> partes{{0, std::min(colunas, porParte)}};
-    while (partes.back().fim < colunas)
-        partes.push_back({partes.back().fim, std::min(colunas, partes.back().fim + porParte)});
+    return partesDe(std::vector<double>(colunas), 0, porParte);
+}
+
+std::vector<Colunas> partesDe(std::span<const double> larguras, double cabe, int porParte)
+{
+    std::vector<Colunas> partes{{0, 0}};
+    double ocupada = 0;
+    for (int coluna = 0; coluna < std::ssize(larguras); ++coluna) {
+        const Colunas parte = partes.back();
+        if (parte.fim > parte.inicio &&
+            (parte.fim - parte.inicio == porParte || ocupada + larguras[coluna] > cabe)) {
+            partes.push_back({coluna, coluna});
+            ocupada = 0;
+        }
+        partes.back().fim = coluna + 1;
+        ocupada += larguras[coluna];
+    }
     return partes;
 }
 

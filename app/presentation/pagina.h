@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 /// HTML in the making, in UTF-8 with CR LF line ends. The type of a piece tells what it is: a literal
@@ -75,6 +76,10 @@ struct Colunas {
 /// each with its own captions. These are the columns of each part, at most `porParte`; a table without
 /// columns is still one part.
 std::vector<Colunas> partesDe(int colunas, int porParte);
+
+/// The same for columns of the widths `larguras`. A part also holds no more of them than fill `cabe`,
+/// but always one: a column wider than that is a part by itself.
+std::vector<Colunas> partesDe(std::span<const double> larguras, double cabe, int porParte);
 
 /// The opening tag of every table that only arranges its cells.
 inline constexpr char tabelaSimples[] = "<table width=100% cellpadding=0 cellspacing=0 border=0>";

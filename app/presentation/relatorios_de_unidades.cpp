@@ -3,6 +3,7 @@
 #include "app/conditions/opcionais.h"
 #include "app/presentation/codigos_das_unidades.h"
 #include "app/presentation/grade_do_relatorio.h"
+#include "app/presentation/largura_no_papel.h"
 #include "app/presentation/relatorio.h"
 
 namespace {
@@ -23,9 +24,73 @@ void fechaTabela(Pagina& pagina)
     pagina.linhas("</table>", "</td>", "</tr>");
 }
 
-/// The most option positions in one part of the options table. Six captions of a long word each fit
-/// beside the room and its size on A4 and Letter in portrait.
+/// The most option positions in one part of the options table, where their words are short.
 constexpr int posicoesPorParte = 6;
+
+/// What each room has at each position, translated.
+std::vector<std::vector<QString>> valoresDe(const Projeto& projeto, const std::vector<Unidade>& unidades,
+                                            const std::vector<Posicao>& posicoes)
+{
+    QHash<QString, QString> traducoes; // Of the few values that many rooms share.
+    const auto escolhas = leEscolhas(projeto);
+    std::vector<std::vector<QString>> valores(unidades.size());
+    for (size_t i = 0; i < unidades.size(); ++i) {
+        for (const Posicao& posicao : posicoes) {
+            const auto escolha = escolhas.find({unidades[i].item, posicao.codigo});
+            const QString descricao = escolha == escolhas.end() ? QString() : escolha->second.descricao;
+            auto traducao = traducoes.find(descricao);
+            if (traducao == traducoes.end())
+                traducao = traducoes.insert(descricao, descricao.isEmpty() ? descricao : fTraduz(descricao));
+            valores[i].push_back(*traducao);
+        }
+    }
+    return valores;
+}
+
+/// A text as a cell prints it, with the no-break space that follows it in the markup: a caption, whose
+/// colon stays with its last word, or a text that does not wrap.
+QString legendaNoPapel(const QString& legenda)
+{
+    return legenda + ':' + QChar::Nbsp;
+}
+
+QString semQuebra(const QString& texto)
+{
+    return QString(texto).replace(' ', QChar::Nbsp) + QChar::Nbsp;
+}
+
+/// The parts of the options table. The room and its size print on one line each, and the positions
+/// beside them break at blanks only: a part holds no more positions than the paper does at their
+/// longest words.
+std::vector<Colunas> partesDosOpcionais(const std::vector<Posicao>& posicoes,
+                                        const std::vector<std::vector<QString>>& valores,
+                                        const std::vector<CodigoDaUnidade>& codigos,
+                                        const QString& identificacao, const QString& tamanho,
+                                        const QString& modelo)
+{
+    QHash<QString, double> medidas; // Of the few texts that many rooms share.
+    const auto largura = [&](const QString& texto) {
+        auto medida = medidas.find(texto);
+        if (medida == medidas.end())
+            medida = medidas.insert(texto, larguraNoPapel(texto));
+        return *medida;
+    };
+
+    double doTamanho = larguraNoPapel(legendaNoPapel(tamanho), Peso::Negrito);
+    for (const CodigoDaUnidade& codigo : codigos)
+        doTamanho = std::max(doTamanho, largura(semQuebra(codigo.tamanho)));
+    const double doQuarto = std::max(larguraNoPapel(legendaNoPapel(identificacao), Peso::Negrito),
+                                     larguraNoPapel(semQuebra(modelo + QString::number(valores.size()))));
+
+    std::vector<double> larguras;
+    for (size_t coluna = 0; coluna < posicoes.size(); ++coluna) {
+        double maior = larguraNoPapel(legendaNoPapel(posicoes[coluna].legenda), Peso::Negrito);
+        for (const std::vector<QString>& quarto : valores)
+            maior = std::max(maior, largura(quarto[coluna]));
+        larguras.push_back(maior);
+    }
+    return partesDe(larguras, larguraDoPapel - doQuarto - doTamanho, posicoesPorParte);
+}
 
 void escreveOpcionais(Pagina& pagina, const Projeto& projeto, const std::vector<Unidade>& unidades,
                       const std::vector<CodigoDaUnidade>& codigos)
@@ -35,17 +100,11 @@ void escreveOpcionais(Pagina& pagina, const Projeto& projeto, const std::vector<
         return;
     pagina.titulo("<tr class=tr3>", tituloDoSelecionamento, "OPCIONAIS");
 
-    QHash<QString, QString> traducoes; // Of the few values that many rooms share.
-    const auto traduzida = [&](const QString& descricao) -> const QString& {
-        auto traducao = traducoes.find(descricao);
-        if (traducao == traducoes.end())
-            traducao = traducoes.insert(descricao, descricao.isEmpty() ? descricao : fTraduz(descricao));
-        return *traducao;
-    };
-    const auto escolhas = leEscolhas(projeto);
+    const std::vector<std::vector<QString>> valores = valoresDe(projeto, unidades, posicoes);
     const QString identificacao = fTraduz("Identificação"), tamanho = fTraduz("Tamanho"),
                   modelo = fTraduz("Modelo");
-    for (const Colunas parte : partesDe(std::ssize(posicoes), posicoesPorParte)) {
+    for (const Colunas parte :
+         partesDosOpcionais(posicoes, valores, codigos, identificacao, tamanho, modelo)) {
         abreTabela(pagina, "<tr class=tr3>");
         pagina.cabecalho([&] {
             pagina.linhas("<tr class=tr2>", celulaSemQuebra);
@@ -59,11 +118,8 @@ void escreveOpcionais(Pagina& pagina, const Projeto& projeto, const std::vector<
             pagina.linha("<tr>");
             pagina.celula(celulaSemQuebra, modelo, QString::number(i + 1));
             pagina.celula(celulaSemQuebra, codigos[i].tamanho, "&nbsp;");
-            for (int coluna = parte.inicio; coluna < parte.fim; ++coluna) {
-                const auto escolha = escolhas.find({unidades[i].item, posicoes[coluna].codigo});
-                pagina.celula(celulaSemQuebra,
-                              escolha == escolhas.end() ? QString() : traduzida(escolha->second.descricao));
-            }
+            for (int coluna = parte.inicio; coluna < parte.fim; ++coluna)
+                pagina.celula(celulaSemQuebra, valores[i][coluna]);
         }
         pagina.linha("</tr>");
         fechaTabela(pagina);

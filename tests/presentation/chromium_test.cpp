@@ -80,10 +80,20 @@ QVariantMap noNavegador(const QString& relatorio)
     return QJsonDocument::fromJson(QByteArray::fromPercentEncoding(visto.toUtf8())).toVariant().toMap();
 }
 
-/// A report printed in portrait, by headless Chromium as a person would with its print dialog.
+/// A word as pdftotext finds it on a page, with its box in points from the page's top left corner.
+struct Palavra {
+    QString texto;
+    int pagina;
+    double xMin, yMin, xMax, yMax;
+
+    double meio() const { return (yMin + yMax) / 2; }
+};
+
+/// A report printed by headless Chromium as a person would with its print dialog.
 struct Impresso {
-    QString texto;  ///< Laid out as on the pages, and without the pages' header and footer.
-    QString caixas; ///< Each word with its box on the page, in points.
+    QString texto; ///< Laid out as on the pages, and without the pages' header and footer.
+    QList<Palavra> palavras;
+    QList<QSizeF> folhas; ///< The size of each page, in points.
 
     /// What follows `inicio`, a caption and its unit, on every line that holds it: the figures of that
     /// row of the table in every part of it, joined with single blanks.
@@ -113,32 +123,100 @@ struct Impresso {
     }
 
     /// The height of the word where it is printed smallest; 0 if it is not printed.
-    double altura(const QString& palavra) const
+    double altura(const QString& texto) const
     {
         double menor = 0;
-        const QRegularExpression caixa(R"-(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)-" +
-                                       QRegularExpression::escape(palavra) + "<");
-        for (const QRegularExpressionMatch& achada : caixa.globalMatch(caixas)) {
-            const double altura = achada.captured(2).toDouble() - achada.captured(1).toDouble();
-            menor = menor ? std::min(menor, altura) : altura;
+        for (const Palavra& palavra : palavras) {
+            if (palavra.texto == texto)
+                menor = menor ? std::min(menor, palavra.yMax - palavra.yMin) : palavra.yMax - palavra.yMin;
         }
         return menor;
     }
+
+    /// The pieces that a word without blanks is printed in, each on the next line of its cell; none when
+    /// it is not on paper whole.
+    QList<Palavra> pedacosDe(const QString& texto) const
+    {
+        for (const Palavra& inicio : palavras) {
+            QList<Palavra> pedacos{inicio};
+            for (qsizetype lido = 0; texto.mid(lido).startsWith(pedacos.back().texto);) {
+                if ((lido += pedacos.back().texto.size()) == texto.size())
+                    return pedacos;
+                const Palavra* seguinte = nullptr;
+                for (const Palavra& palavra : palavras) {
+                    if (palavra.pagina == inicio.pagina && palavra.yMin > pedacos.back().yMax - 1 &&
+                        palavra.xMin < pedacos.back().xMax && palavra.xMax > pedacos.back().xMin &&
+                        (!seguinte || palavra.yMin < seguinte->yMin))
+                        seguinte = &palavra;
+                }
+                if (!seguinte)
+                    break;
+                pedacos << *seguinte;
+            }
+        }
+        return {};
+    }
+
+    bool noPapel(const Palavra& palavra) const
+    {
+        const QSizeF folha = folhas.value(palavra.pagina);
+        return palavra.xMin >= 0 && palavra.yMin >= 0 && palavra.xMax <= folha.width() &&
+               palavra.yMax <= folha.height();
+    }
+
+    /// The words `texto` on page `pagina`.
+    QList<Palavra> na(int pagina, const QString& texto) const
+    {
+        QList<Palavra> achadas;
+        for (const Palavra& palavra : palavras) {
+            if (palavra.pagina == pagina && palavra.texto == texto)
+                achadas << palavra;
+        }
+        return achadas;
+    }
 };
 
-/// Prints on "A4" or "Letter", and keeps the PDF in the folder named by VELMORA_SCREENSHOTS, if set.
+/// The words of pdftotext's -bbox output, and the pages' sizes.
+void leCaixas(const QString& caixas, Impresso& impresso)
+{
+    static const QRegularExpression elemento(
+        QString("<page width=%1 height=%1>|<word xMin=%1 yMin=%1 xMax=%1 yMax=%1>([^<]*)<")
+            .arg(R"-("([\d.]+)")-"));
+    for (const QRegularExpressionMatch& achado : elemento.globalMatch(caixas)) {
+        if (achado.capturedLength(1)) {
+            impresso.folhas << QSizeF(achado.captured(1).toDouble(), achado.captured(2).toDouble());
+            continue;
+        }
+        QString texto = achado.captured(7);
+        texto.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+        impresso.palavras << Palavra{texto,
+                                     int(impresso.folhas.size()) - 1,
+                                     achado.captured(3).toDouble(),
+                                     achado.captured(4).toDouble(),
+                                     achado.captured(5).toDouble(),
+                                     achado.captured(6).toDouble()};
+    }
+}
+
+/// Prints on `papel`, such as "A4 portrait" or "Letter landscape", and keeps the PDF in the folder named
+/// by VELMORA_SCREENSHOTS, if set.
 Impresso imprime(const QString& relatorio, const QString& papel)
 {
     const QTemporaryDir pasta;
-    const QString copia = pasta.filePath(QFileInfo(relatorio).completeBaseName() + '-' + papel);
+    const QString copia =
+        pasta.filePath(QFileInfo(relatorio).completeBaseName() + '-' + QString(papel).replace(' ', '-'));
     if (!QFile::copy(relatorio, copia + ".html") ||
-        !acrescenta(copia + ".html", "<style>@page { size: " + papel.toUtf8() + " portrait }</style>"))
+        !acrescenta(copia + ".html", "<style>@page { size: " + papel.toUtf8() + " }</style>"))
         return {};
     doChromium(copia + ".html", {"--print-to-pdf=" + copia + ".pdf", "--no-pdf-header-footer"});
-    if (const QString fotos = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !fotos.isEmpty())
-        QFile::copy(copia + ".pdf", fotos + '/' + QFileInfo(copia).fileName() + ".pdf");
-    return {saidaDe("pdftotext", {"-layout", copia + ".pdf", "-"}),
-            saidaDe("pdftotext", {"-bbox", copia + ".pdf", "-"})};
+    if (const QString fotos = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !fotos.isEmpty()) {
+        const QString guardado = fotos + '/' + QFileInfo(copia).fileName() + ".pdf";
+        QFile::remove(guardado);
+        QFile::copy(copia + ".pdf", guardado);
+    }
+    Impresso impresso{saidaDe("pdftotext", {"-layout", copia + ".pdf", "-"})};
+    leCaixas(saidaDe("pdftotext", {"-bbox", copia + ".pdf", "-"}), impresso);
+    return impresso;
 }
 
 // Each of these leaves the program on the screen whose "Próximo" writes the report.
@@ -252,14 +330,67 @@ std::unique_ptr<Programa> trintaOpcionais()
     return programa;
 }
 
+/// The captions of `opcionaisCompridos`, with blanks and long words, and how many letters its values
+/// have.
+const std::pair<QString, int> posicoesCompridas[] = {
+    {"Acabamento do gabinete", 36},     {"Identificação do motor", 39},
+    {"Lado da hidráulica", 43},         {"Tensão", 46},
+    {"Referência do filtro de ar", 50}, {"Compartimentação", 53},
+    {"Peça de reposição", 150},
+};
+
+/// The value of room `quarto` at position `posicao` of `opcionaisCompridos`: a word without blanks, as
+/// part numbers and some descriptions are written, that begins with its room and position. Every other
+/// position is in capitals, which print wider.
+QString palavraComprida(int quarto, int posicao)
+{
+    static const QString letras = "GabineteEmAcoGalvanizadoComPinturaEletrostaticaEIsolamentoTermoacustico"
+                                  "DeEspumaElastomericaDeCelulaFechadaParaMontagemAparenteOuEmbutidaNoForro"
+                                  "ComBandejaDeCondensadoEmPolimeroAntichamaEFiltroLavavel";
+    const QString inicio = QString("Q%1P%2").arg(quarto).arg(posicao);
+    const QString palavra = inicio + letras.left(posicoesCompridas[posicao].second - inicio.size());
+    return posicao % 2 ? palavra.toUpper() : palavra;
+}
+
+constexpr int quartosCompridos = 30;
+
+/// 30 rooms of one size, on a model whose seven option positions hold a word of 36 to 53 letters
+/// for each room, and at the last one of 150, which no paper holds on one line.
+std::unique_ptr<Programa> opcionaisCompridos()
+{
+    auto programa = unidades(TipoSimulacao::Selecionamento, quartosCompridos);
+    ExecuteSQL("UPDATE SEL_PROJETO_ITEM SET cod_capacidade = 4");
+    ExecuteSQL("DELETE FROM SEL_CODIGO WHERE cod_modelo = 1 AND ind_informacao = 1");
+    ExecuteSQL("DELETE FROM SEL_VALOR");
+    ExecuteSQL("DELETE FROM SEL_PROJETO_ITEM_OPCIONAL");
+    for (int posicao = 0; posicao < std::ssize(posicoesCompridas); ++posicao) {
+        const QString& legenda = posicoesCompridas[posicao].first;
+        ExecuteSQL("INSERT INTO SEL_CODIGO VALUES (1, ?, ?, 1, NULL, ?, 0)",
+                   {100 + posicao, 100 + posicao, legenda});
+        programa->semTraducao << legenda;
+        for (int quarto = 1; quarto <= quartosCompridos; ++quarto) {
+            const QString valor = palavraComprida(quarto, posicao);
+            ExecuteSQL("INSERT INTO SEL_VALOR VALUES (?, ?, ?, NULL)",
+                       {1000 * posicao + quarto, 100 + posicao, valor});
+            programa->semTraducao << valor;
+        }
+        ExecuteSQL("INSERT INTO SEL_PROJETO_ITEM_OPCIONAL SELECT cod_item, ?, 1000 * ? + nroquarto"
+                   " FROM SEL_PROJETO_ITEM WHERE nroquarto > 0",
+                   {100 + posicao, posicao});
+    }
+    return programa;
+}
+
 /// Two sizes, dry bulbs 5 to 30, water 4 to 12 and deltas 2 to 10, on a catalogue stretched to hold
-/// them all. A point has CT 1000 and CS 500 plus its dry bulb, and PC its water temperature.
+/// them all. A point of size 1 or 2 has CT 1000 or 2000 and CS 500 or 1000 plus its dry bulb, and PC
+/// its water temperature, plus 100 for size 2.
 std::unique_ptr<Programa> folhaComprida()
 {
     auto programa = std::make_unique<DataSheet>();
     ExecuteSQL(
         "UPDATE SEL_TABELA SET nro_at = 2 * nro_at - 7, nro_av = 2 * nro_av - 5, nro_as = 4 * nro_as - 86,"
-        " CT = 1000 + 4 * nro_as - 86, CS = 500 + 4 * nro_as - 86, PC = 2 * nro_at - 7 WHERE cod_tipo = 1");
+        " CT = 1000 * cod_capacidade + 4 * nro_as - 86, CS = 500 * cod_capacidade + 4 * nro_as - 86,"
+        " PC = 2 * nro_at - 7 + 100 * (cod_capacidade - 1) WHERE cod_tipo = 1");
     programa->escolhe("cboCapacidadeFim", "12000 BTU/h");
     programa->intervalo("TBS", "5 30 1");
     programa->digita("txtTBUIni", "18");
@@ -292,62 +423,72 @@ QString serie(int primeiro, int ultimo, const std::function<QString(int)>& texto
     return textos.join(' ');
 }
 
-/// A table as it must stand on paper: the line that heads it, and the lines of its rows.
+/// A table as it must stand on paper: the lines that head it on every page that holds its rows, and
+/// its rows in groups that a page must not split.
 struct TabelaImpressa {
-    QString cabecalho;
-    QSet<QString> linhas;
+    QStringList cabecalho;
+    QList<QStringList> grupos;
 };
 using Tabelas = QList<TabelaImpressa>;
 
-/// The tables of `trintaOpcionais`: six parts of the options, the codes, and the sensible capacities
-/// in the parts of the results, beside the "R" of "FRIO" written downwards.
+/// The tables of `trintaOpcionais`: six parts of the options, as five of their captions fit across A4
+/// in portrait, the codes, and the sensible capacities in the parts of the results, beside the "R" of
+/// "FRIO" written downwards.
 Tabelas tabelasDosOpcionais()
 {
     Tabelas tabelas;
-    for (int primeira = 1; primeira <= 30; primeira += 6) {
+    for (int primeira = 1; primeira <= 30; primeira += 5) {
         TabelaImpressa& parte = tabelas.emplace_back();
-        parte.cabecalho = "Identificação: Tamanho: " + serie(primeira, primeira + 5, [](int p) {
-                              return QString("Compartimentação%1:").arg(p);
-                          });
+        parte.cabecalho << "Identificação: Tamanho: " + serie(primeira, primeira + 4, [](int p) {
+                               return QString("Compartimentação%1:").arg(p);
+                           });
         for (int quarto = 1; quarto <= 120; ++quarto) {
-            parte.linhas << QString("Modelo%1 AMA 24 ").arg(quarto) +
-                                serie(primeira, primeira + 5, [&](int p) {
-                                    return QString("Tipo%1%2").arg(QChar('A' + (quarto + p) % 3)).arg(p);
-                                });
+            parte.grupos << QStringList(
+                QString("Modelo%1 AMA 24 ").arg(quarto) + serie(primeira, primeira + 4, [&](int p) {
+                    return QString("Tipo%1%2").arg(QChar('A' + (quarto + p) % 3)).arg(p);
+                }));
         }
     }
     TabelaImpressa& codigos =
-        tabelas.emplace_back(TabelaImpressa{"Identificação: Produto - Tamanho: Código:", {}});
+        tabelas.emplace_back(TabelaImpressa{{"Identificação: Produto - Tamanho: Código:"}, {}});
     for (int quarto = 1; quarto <= 120; ++quarto)
-        codigos.linhas << QString("Modelo%1 AMA 24 AMA-24R3D2K-G4").arg(quarto);
+        codigos.grupos << QStringList(QString("Modelo%1 AMA 24 AMA-24R3D2K-G4").arg(quarto));
     for (int primeiro = 1; primeiro <= 120; primeiro += 10) {
         tabelas.push_back(
-            {"Unidades " + serie(primeiro, primeiro + 9, [](int n) { return QString("Modelo%1").arg(n); }),
-             {"R Capacidade sensível: kcal/h " +
-              serie(5000 + primeiro, 5009 + primeiro, [](int n) { return QString::number(n); })}});
+            {{"Unidades " + serie(primeiro, primeiro + 9, [](int n) { return QString("Modelo%1").arg(n); })},
+             {{"R Capacidade sensível: kcal/h " +
+               serie(5000 + primeiro, 5009 + primeiro, [](int n) { return QString::number(n); })}}});
     }
     return tabelas;
 }
 
-/// The tables of `folhaComprida`, two parts of each block: each line stands in both blocks.
+/// The tables of `folhaComprida`, two parts of each block, under the block's size and fan speed. Only
+/// the rows of the deltas are alike in both blocks.
 Tabelas tabelasDaFolha()
 {
     Tabelas tabelas;
-    for (const auto& [primeiro, ultimo] : {std::pair(5, 19), std::pair(20, 30)}) {
-        const auto colunas = [&](const std::function<QString(int)>& texto) {
-            return serie(primeiro, ultimo, texto);
-        };
-        TabelaImpressa& parte = tabelas.emplace_back();
-        parte.cabecalho = "Temperatura Água " + colunas([](int tbs) { return QString("%1 C°").arg(tbs); });
-        for (int agua = 4; agua <= 12; ++agua) {
-            for (int delta = 2; delta <= 10; ++delta) {
-                const QString grupo = QString("%1 %2 ").arg(agua).arg(agua + delta);
-                parte.linhas << grupo + "CT kcal/h " +
-                                    colunas([](int tbs) { return QString::number(1000 + tbs); })
-                             << grupo + "CS kcal/h " +
-                                    colunas([](int tbs) { return QString::number(500 + tbs); })
-                             << grupo + "PC kPa " + colunas([&](int) { return QString::number(agua); })
-                             << grupo + "Delta °C " + colunas([&](int) { return QString::number(delta); });
+    for (const auto& [tamanho, titulo] : {std::pair(1, "9000 BTU/h - BAIXA"), {2, "12000 BTU/h - BAIXA"}}) {
+        for (const auto& [primeiro, ultimo] : {std::pair(5, 19), std::pair(20, 30)}) {
+            const auto colunas = [&](const std::function<QString(int)>& texto) {
+                return serie(primeiro, ultimo, texto);
+            };
+            TabelaImpressa& parte = tabelas.emplace_back();
+            parte.cabecalho << titulo << "Temperatura Água " + colunas([](int tbs) {
+                                             return QString("%1 C°").arg(tbs);
+                                         });
+            for (int agua = 4; agua <= 12; ++agua) {
+                for (int delta = 2; delta <= 10; ++delta) {
+                    const QString grupo = QString("%1 %2 ").arg(agua).arg(agua + delta);
+                    parte.grupos << QStringList{
+                        grupo + "CT kcal/h " +
+                            colunas([&](int tbs) { return QString::number(1000 * tamanho + tbs); }),
+                        grupo + "CS kcal/h " +
+                            colunas([&](int tbs) { return QString::number(500 * tamanho + tbs); }),
+                        grupo + "PC kPa " +
+                            colunas([&](int) { return QString::number(agua + 100 * (tamanho - 1)); }),
+                        grupo + "Delta °C " + colunas([&](int) { return QString::number(delta); }),
+                    };
+                }
             }
         }
     }
@@ -419,7 +560,7 @@ private slots:
             {"Temperatura Água", serie(5, 30, [](int n) { return QString("%1 C°").arg(n); })},
             {"CT kcal/h", QStringList(4, serie(1022, 1030, numero)).join(' ')},
         };
-        for (const QString papel : {"A4", "Letter"}) {
+        for (const QString papel : {"A4 portrait", "Letter portrait"}) {
             QTest::addRow("Selecionamento, 40 rooms, %s", qPrintable(papel))
                 << Preparo([] { return unidades(TipoSimulacao::Selecionamento, 40); }) << papel << quartos;
             QTest::addRow("Performance, 16 sizes, %s", qPrintable(papel))
@@ -450,9 +591,11 @@ private slots:
         QTest::addColumn<Preparo>("prepara");
         QTest::addColumn<QString>("papel");
         QTest::addColumn<Tabelas>("tabelas");
-        for (const QString papel : {"A4", "Letter"}) {
+        for (const QString papel : {"A4 portrait", "Letter portrait"}) {
             QTest::addRow("Selecionamento, 120 rooms, 30 options, %s", qPrintable(papel))
                 << Preparo(trintaOpcionais) << papel << tabelasDosOpcionais();
+        }
+        for (const QString papel : {"A4 portrait", "Letter portrait", "A4 landscape", "Letter landscape"}) {
             QTest::addRow("Data Sheet, 2 sizes, 81 groups, 26 dry bulbs, %s", qPrintable(papel))
                 << Preparo(folhaComprida) << papel << tabelasDaFolha();
         }
@@ -470,20 +613,102 @@ private slots:
         QSet<QString> impressas;
         for (const QStringList& linhas : paginas)
             impressas.unite(QSet<QString>(linhas.begin(), linhas.end()));
-        QStringList semCabecalho;
+
+        // A page holding a row that only one table has must show that table's heading.
+        QHash<QString, int> tabelasDaLinha;
         for (const TabelaImpressa& tabela : tabelas) {
-            QCOMPARE(QSet<QString>(tabela.linhas).subtract(impressas), QSet<QString>());
+            QSet<QString> linhas;
+            for (const QStringList& grupo : tabela.grupos)
+                linhas.unite(QSet<QString>(grupo.begin(), grupo.end()));
+            for (const QString& linha : linhas)
+                ++tabelasDaLinha[linha];
+        }
+        QStringList semCabecalho, divididos;
+        for (const TabelaImpressa& tabela : tabelas) {
+            for (const QStringList& grupo : tabela.grupos)
+                QCOMPARE(QSet<QString>(grupo.begin(), grupo.end()).subtract(impressas), QSet<QString>());
             for (int numero = 0; numero < paginas.size(); ++numero) {
                 const QStringList& pagina = paginas[numero];
-                const bool comLinhas = std::ranges::any_of(
-                    pagina, [&](const QString& linha) { return tabela.linhas.contains(linha); });
-                if (comLinhas && !pagina.contains(tabela.cabecalho))
-                    semCabecalho << QString("page %1: %2").arg(numero + 1).arg(tabela.cabecalho);
+                const bool comLinhas = std::ranges::any_of(tabela.grupos, [&](const QStringList& grupo) {
+                    return std::ranges::any_of(grupo, [&](const QString& linha) {
+                        return tabelasDaLinha[linha] == 1 && pagina.contains(linha);
+                    });
+                });
+                for (const QString& cabecalho : tabela.cabecalho) {
+                    if (comLinhas && !pagina.contains(cabecalho))
+                        semCabecalho << QString("page %1: %2").arg(numero + 1).arg(cabecalho);
+                }
+                for (const QStringList& grupo : tabela.grupos) {
+                    if (pagina.contains(grupo.first()) &&
+                        !std::ranges::all_of(grupo,
+                                             [&](const QString& linha) { return pagina.contains(linha); }))
+                        divididos << QString("page %1: %2").arg(numero + 1).arg(grupo.first());
+                }
             }
         }
         QCOMPARE(semCabecalho, QStringList());
+        QCOMPARE(divididos, QStringList());
         QVERIFY2(paginas.size() > 10, qPrintable(QString::number(paginas.size())));
-        const QString ultima = tabelas.first().cabecalho.section(' ', -1);
+        const QString ultima = tabelas.first().cabecalho.last().section(' ', -1);
+        QVERIFY2(impresso.altura(ultima) > 7, qPrintable(QString::number(impresso.altura(ultima))));
+    }
+
+    void printsEveryOptionWholeInsideThePageInItsRoomsRow_data()
+    {
+        QTest::addColumn<QString>("papel");
+        for (const char* papel : {"A4 portrait", "A4 landscape", "Letter portrait", "Letter landscape"})
+            QTest::newRow(papel) << papel;
+    }
+
+    void printsEveryOptionWholeInsideThePageInItsRoomsRow()
+    {
+        QFETCH(QString, papel);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not on PATH: the reports were not read on paper");
+        const Impresso impresso = imprimeORelatorio(opcionaisCompridos, papel);
+        QStringList faltas;
+        for (int quarto = 1; quarto <= quartosCompridos; ++quarto) {
+            for (int posicao = 0; posicao < std::ssize(posicoesCompridas); ++posicao) {
+                const QString valor = palavraComprida(quarto, posicao);
+                const QList<Palavra> pedacos = impresso.pedacosDe(valor);
+                const auto falta = [&](const char* qual) { faltas << QString("%1: %2").arg(valor, qual); };
+                if (pedacos.isEmpty()) {
+                    falta("not on paper");
+                    continue;
+                }
+                // Only a word that no paper holds on one line may break.
+                if (pedacos.size() > 1 && posicoesCompridas[posicao].second < 100)
+                    falta("broken");
+                if (!std::ranges::all_of(pedacos, [&](const Palavra& p) { return impresso.noPapel(p); }))
+                    falta("off the page");
+
+                // Beside the room and its size, each on one line; below the caption, unbroken.
+                const int pagina = pedacos.first().pagina;
+                const auto aoLado = [&](const Palavra& palavra) {
+                    return palavra.xMax < pedacos.first().xMin && palavra.meio() > pedacos.first().yMin &&
+                           palavra.meio() < pedacos.last().yMax;
+                };
+                if (!std::ranges::any_of(impresso.na(pagina, QString("Modelo%1").arg(quarto)), aoLado))
+                    falta("not in its room's row");
+                const bool tamanhoNumaLinha =
+                    std::ranges::any_of(impresso.na(pagina, "AMA"), [&](const Palavra& ama) {
+                        return aoLado(ama) &&
+                               std::ranges::any_of(impresso.na(pagina, "24"), [&](const Palavra& p) {
+                                   return std::abs(p.yMin - ama.yMin) < 0.5 && p.xMin > ama.xMax;
+                               });
+                    });
+                if (!tamanhoNumaLinha)
+                    falta("its size not on one line beside it");
+                QStringList legendas =
+                    QString("Identificação: Tamanho: %1:").arg(posicoesCompridas[posicao].first).split(' ');
+                if (!std::ranges::all_of(legendas,
+                                         [&](const QString& p) { return !impresso.na(pagina, p).isEmpty(); }))
+                    falta("under a broken caption");
+            }
+        }
+        QVERIFY2(faltas.isEmpty(), qPrintable(QString("%1 faults, such as\n").arg(faltas.size()) +
+                                              faltas.mid(0, 12).join('\n')));
+        const QString ultima = palavraComprida(quartosCompridos, 0);
         QVERIFY2(impresso.altura(ultima) > 7, qPrintable(QString::number(impresso.altura(ultima))));
     }
 };
