@@ -25,6 +25,18 @@ void digitaIntervalos(DataSheet& programa)
     programa.intervalo("Delta", "3 8");
 }
 
+/// Near the most rows that the screen takes, over the whole of the catalogue's air and water: 8 sizes x
+/// 3 speeds x 9 dry bulbs x 7 water temperatures x 48 flows, 72,576 combinations. The catalogue's
+/// differences reach about half of them.
+void digitaIntervalosLargos(DataSheet& programa)
+{
+    programa.escolhe("cboVelocidadeFim", "ALTA");
+    programa.intervalo("TBS", "22 30");
+    programa.digita("txtTBUIni", "18");
+    programa.intervalo("TAgua", "5 11");
+    programa.intervalo("Fluxo", "0,05 0,52 0,01");
+}
+
 /// Straight on Qt SQL, so that it holds none of the program's own cost.
 double segundosDeLeitura()
 {
@@ -87,9 +99,34 @@ Medida relatorio()
             QString("%1 kB").arg(QFileInfo(programa.ambiente.abertos[0]).size() / 1024)};
 }
 
+/// The widest sheet by flow against the benchmark's by delta, each run and shown by one click.
+Medida folhaLarga()
+{
+    const auto clique = [](const std::function<void(DataSheet&)>& digita) {
+        DataSheet programa;
+        digita(programa);
+        const QString arquivo = vgsCaminhoBase + vgsNomeBase;
+        const qint64 antes = QFileInfo(arquivo).size();
+        const Tempo tempo = cronometra([&] { programa.clica("btnProximo"); });
+        if (programa.resultados()->model()->rowCount() == 0)
+            throw Erro("The grid is empty.");
+        return std::tuple(tempo, numeroDe("SELECT count(*) FROM DADOS_DATA_SHEET"),
+                          (QFileInfo(arquivo).size() - antes) / 1e6);
+    };
+    const auto [pequena, pontosPequenos, crescimentoPequeno] = clique(digitaIntervalos);
+    const auto [larga, pontos, crescimento] = clique(digitaIntervalosLargos);
+    return {larga, pequena.segundos,
+            QString("%1 points against %2; file grew %3 MB and %4 MB")
+                .arg(pontos)
+                .arg(pontosPequenos)
+                .arg(crescimento, 0, 'f', 1)
+                .arg(crescimentoPequeno, 0, 'f', 1)};
+}
+
 const Casos casos{
     {"data sheet: grid of 7,776 points", {.vezes = 5}, grade},
     {"data sheet: report of 7,776 points", {.vezes = 5}, relatorio},
+    {"data sheet: widest by flow against 7,776 points by delta", {.vezes = 12, .picoEmMB = 0}, folhaLarga},
 };
 
 } // namespace

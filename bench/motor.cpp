@@ -228,9 +228,9 @@ Proprios quartosProprios(int quantos)
             (QFileInfo(banco.arquivo()).size() - antes) / 1e6};
 }
 
-Medida quartosPropriosContraPoucos()
+Medida quartosPropriosContraPoucos(int quantos, int poucosQuartos)
 {
-    const Proprios poucos = quartosProprios(200), muitos = quartosProprios(2000);
+    const Proprios poucos = quartosProprios(poucosQuartos), muitos = quartosProprios(quantos);
     const double linhas = muitos.interpolados / poucos.interpolados;
     return {muitos.tempo, poucos.tempo.segundos,
             QString("cached rows %1 x (%2 and %3; target 12 x: %4); file grew %5 MB and %6 MB")
@@ -263,7 +263,11 @@ const Casos casos{
      }},
     {"engine: 2,000 rooms of their own against 200",
      {.vezes = 12, .picoEmMB = 0},
-     quartosPropriosContraPoucos},
+     [] { return quartosPropriosContraPoucos(2000, 200); }},
+    // What a large project costs, in time, memory and the growth of its file.
+    {"engine: 15,000 rooms of their own against 2,000",
+     {.vezes = 12, .picoEmMB = 0},
+     [] { return quartosPropriosContraPoucos(15000, 2000); }},
 };
 
 } // namespace
