@@ -73,6 +73,12 @@ bool Tela::semNulos()
     return true;
 }
 
+void Tela::nomeia(NomeDaTela nome)
+{
+    mNome = nome;
+    setObjectName(nome.texto());
+}
+
 void Tela::concluiMontagem()
 {
     // Taken out and put back, the buttons come after the fields in the tab order.

@@ -25,7 +25,7 @@ private slots:
         QCOMPARE(programa.texto("lbltiposimulacao"), "Data Sheet");
         QCOMPARE(programa.entradas("cboCapacidadeFim").size(), 8);
         programa.clica("btnProximo");
-        QCOMPARE(programa.tela(), "SelDataSheetResultado");
+        QCOMPARE(programa.tela(), telas::SelDataSheetResultado);
         QCOMPARE(gravados(), padrao);
 
         programa.clica("btnAnterior");
@@ -45,7 +45,7 @@ private slots:
         const QString antes = gravados();
         programa.intervalo("TBS", "24");
         programa.clica("btnAnterior");
-        QCOMPARE(programa.tela(), "Sel_Tipo_Simulacao");
+        QCOMPARE(programa.tela(), telas::Sel_Tipo_Simulacao);
         QCOMPARE(gravados(), antes);
     }
 
@@ -169,13 +169,13 @@ private slots:
         const Recusa recusa("UPDATE ON DATA_SHEET_ITEM WHEN new.cod_tipo_item = 4");
         programa.clica("btnAnterior");
         programa.clica("btnProximo"); // Unchanged, so nothing is written.
-        QCOMPARE(programa.tela(), "SelDataSheetResultado");
+        QCOMPARE(programa.tela(), telas::SelDataSheetResultado);
 
         programa.clica("btnAnterior");
         programa.digita("txtTBUIni", "19\t\t7\t7");
         programa.clica("btnProximo");
         QCOMPARE(programa.erros().filter("recusado").size(), 1);
-        QCOMPARE(programa.tela(), "selDataSheet");
+        QCOMPARE(programa.tela(), telas::selDataSheet);
         QCOMPARE(gravados(), padrao);
 
         cldbSEL_PROJETO.Delete(programa.projeto);
