@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/botao.h"
 #include "app/ui/elementos.h"
 #include "app/ui/gr_erro.h"
 #include "app/ui/nomes_das_telas.h"

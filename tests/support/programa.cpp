@@ -2,6 +2,7 @@
 
 #include "app/telas.h"
 #include "app/ui/estilo.h"
+#include "app/ui/traducao_da_tela.h"
 #include "platform/texto_sql.h"
 
 #include <QApplication>
