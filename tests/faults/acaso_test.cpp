@@ -17,9 +17,7 @@ namespace {
 
 /// A run goes on until it has seen all of these.
 const QStringList metas = [] {
-    QStringList nomes{
-        "grLogin",          "grErro", "QMessageBox", "QMenu", "relperformance.html", "relselecionamento.html",
-        "reldatasheet.html"};
+    QStringList nomes{"grLogin", "grErro", "QMessageBox", "QMenu"};
     for (const NomeDaTela tela :
          {telas::SelIdioma, telas::cdConsProjeto, telas::cdProjeto, telas::cdSel_Modelo,
           telas::Sel_Tipo_Simulacao, telas::SelDadosBasico, telas::selSelecionamento,
@@ -27,7 +25,7 @@ const QStringList metas = [] {
           telas::SelDataSheetResultado, telas::SelApresentacaoCodigo, telas::cdImagem, telas::cdconsImagem,
           telas::prImpTabelas})
         nomes << tela.texto();
-    return nomes;
+    return nomes + QStringList{"relperformance.html", "relselecionamento.html", "reldatasheet.html"};
 }();
 
 const QStringList arquivos{"refrigeracao.xls", "aquecimento.xls", "celula_ruim.xls", "README.md"};
