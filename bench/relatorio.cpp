@@ -29,7 +29,7 @@ int criaHotel(int quartos)
 Tempo tempoDoRelatorio(int quartos)
 {
     Programa programa;
-    programa.abre("SelApresentacaoCodigo", criaHotel(quartos));
+    programa.abre(telas::SelApresentacaoCodigo, criaHotel(quartos));
     const Tempo tempo = cronometra([&] { programa.clica("btnProximo"); });
     if (programa.ambiente.abertos.isEmpty())
         throw Erro("No report was opened.");

@@ -42,13 +42,13 @@ int criaHotel(Programa& programa, int quartos)
     for (int numero = 1; numero <= quartos; ++numero)
         criaItem(projeto, {.nroquarto = numero, .frio = {frioNominal, 2000.0f + numero % 12 * 1000}});
     transacao.confirma();
-    programa.abre("SelSeqSelecionamento", projeto);
+    programa.abre(telas::SelSeqSelecionamento, projeto);
     programa.clica("btnProximo");
     programa.clica("btnProximo");
     return projeto;
 }
 
-Tempo ateFicarPronta(Programa& programa, const QString& tela, int quartos)
+Tempo ateFicarPronta(Programa& programa, NomeDaTela tela, int quartos)
 {
     const int projeto = criaHotel(programa, quartos);
     programa.abre(tela, projeto); // Fonts and prepared statements are no cost of the rooms.
@@ -60,12 +60,12 @@ Tempo ateFicarPronta(Programa& programa, const QString& tela, int quartos)
         programa.janela->repaint();
     });
     if (!programa.erros().isEmpty() || programa.grade()->modelo()->columnCount() != quartos)
-        throw Erro(tela + " does not show every room.");
+        throw Erro(tela.texto() + " does not show every room.");
     tempo.segundos -= motor.segundos;
     return tempo;
 }
 
-Caso quartosContra(const QString& titulo, const QString& tela, int muitos, int poucos, double vezes)
+Caso quartosContra(const QString& titulo, NomeDaTela tela, int muitos, int poucos, double vezes)
 {
     return {QString("screen: %1, %2 rooms against %3").arg(titulo).arg(muitos).arg(poucos),
             {.vezes = vezes, .picoEmMB = 200},
@@ -103,14 +103,14 @@ Medida listaDeProjetos()
 
 const Casos casos{
     {"screen: list of 10,000 projects", {.vezes = 5, .picoEmMB = 200}, listaDeProjetos},
-    quartosContra("conditions", "selSelecionamento", 500, 5, 10),
-    quartosContra("conditions", "selSelecionamento", 5000, 500, 12),
-    quartosContra("results", "SelSeqSelecionamento", 500, 5, 10),
-    quartosContra("results", "SelSeqSelecionamento", 5000, 500, 12),
-    quartosContra("options", "SelOpcional", 500, 5, 10),
-    quartosContra("options", "SelOpcional", 5000, 500, 12),
-    quartosContra("codes", "SelApresentacaoCodigo", 500, 5, 10),
-    quartosContra("codes", "SelApresentacaoCodigo", 5000, 500, 12),
+    quartosContra("conditions", telas::selSelecionamento, 500, 5, 10),
+    quartosContra("conditions", telas::selSelecionamento, 5000, 500, 12),
+    quartosContra("results", telas::SelSeqSelecionamento, 500, 5, 10),
+    quartosContra("results", telas::SelSeqSelecionamento, 5000, 500, 12),
+    quartosContra("options", telas::SelOpcional, 500, 5, 10),
+    quartosContra("options", telas::SelOpcional, 5000, 500, 12),
+    quartosContra("codes", telas::SelApresentacaoCodigo, 500, 5, 10),
+    quartosContra("codes", telas::SelApresentacaoCodigo, 5000, 500, 12),
 };
 
 } // namespace

@@ -51,7 +51,7 @@ void SelOpcional::grava()
     fGravaOpcionais(projeto(), mOpcionais);
 }
 
-void SelOpcional::vaiPara(const QString& tela, const std::function<void(Tela&)>& prepara)
+void SelOpcional::vaiPara(NomeDaTela tela, const std::function<void(Tela&)>& prepara)
 {
     // A failed save is reported and the button still leads on: all three save, so there is no other way out.
     if (mGrade->modelo())

@@ -14,7 +14,7 @@ private:
     void carrega() override;
     void anterior() override { vaiPara(telas::SelSeqSelecionamento); }
     void proximo() override { vaiPara(telas::SelApresentacaoCodigo); }
-    void vaiPara(const QString& tela, const std::function<void(Tela&)>& prepara = {}) override;
+    void vaiPara(NomeDaTela tela, const std::function<void(Tela&)>& prepara = {}) override;
 
     void grava();
 

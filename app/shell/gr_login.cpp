@@ -5,6 +5,7 @@
 #include "app/ui/auxiliares.h"
 #include "app/ui/elementos.h"
 #include "app/ui/gr_erro.h"
+#include "app/ui/traducao_da_tela.h"
 #include "platform/ambiente.h"
 #include "platform/medidas.h"
 
@@ -12,6 +13,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 grLogin::grLogin(QWidget* pai)
     : QDialog(pai, Qt::CustomizeWindowHint | Qt::WindowTitleHint), btnOk(new QPushButton("&OK")),

@@ -2,6 +2,7 @@
 
 #include "app/ui/nomes_das_telas.h"
 #include "app/ui/pilha_de_telas.h"
+#include "app/ui/traducao_da_tela.h"
 #include "platform/medidas.h"
 
 SelIdioma::SelIdioma(PilhaDeTelas& pilha) : Tela(pilha, "ESCOLHA DE IDIOMA")

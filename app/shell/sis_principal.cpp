@@ -114,7 +114,7 @@ QWidget* SisPrincipal::criaMenu()
     return menu;
 }
 
-void SisPrincipal::abreTela(const QString& nome)
+void SisPrincipal::abreTela(NomeDaTela nome)
 {
     mPilha->mostra(nome, {.sozinha = true});
 }

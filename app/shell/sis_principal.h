@@ -18,7 +18,7 @@ public:
 
 private:
     QWidget* criaMenu();
-    void abreTela(const QString& nome);
+    void abreTela(NomeDaTela nome);
     void AbreCadImagem() { abreTela(telas::cdImagem); }
     void AbreConsImagem() { abreTela(telas::cdconsImagem); }
     void AbreImpTabelas() { abreTela(telas::prImpTabelas); }

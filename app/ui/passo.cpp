@@ -61,7 +61,7 @@ void Passo::Activate()
     btnProximo->setEnabled(true);
 }
 
-void Passo::vaiPara(const QString& tela, const std::function<void(Tela&)>& prepara)
+void Passo::vaiPara(NomeDaTela tela, const std::function<void(Tela&)>& prepara)
 {
     mPilha.abre(tela, mCodProjeto, {.emLugarDe = this, .prepara = prepara});
 }

@@ -34,7 +34,7 @@ protected:
     virtual void proximo() = 0;
 
     /// Hands the project to another step, and closes this one. `prepara` hands the step anything else.
-    virtual void vaiPara(const QString& tela, const std::function<void(Tela&)>& prepara = {});
+    virtual void vaiPara(NomeDaTela tela, const std::function<void(Tela&)>& prepara = {});
 
     int codProjeto() const { return mCodProjeto; }
     const Projeto& projeto() const { return mProjeto; }

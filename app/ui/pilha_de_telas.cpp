@@ -7,15 +7,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-PilhaDeTelas::PilhaDeTelas(QString telaInicial) : mTelaInicial(std::move(telaInicial))
+PilhaDeTelas::PilhaDeTelas(NomeDaTela telaInicial) : mTelaInicial(telaInicial)
 {
     qApp->installEventFilter(this);
 }
 
-Tela* PilhaDeTelas::carregada(const QString& nome) const
+Tela* PilhaDeTelas::carregada(NomeDaTela nome) const
 {
     for (Tela* tela : mTelas) {
-        if (tela->objectName() == nome)
+        if (tela->nome() == nome)
             return tela;
     }
     return nullptr;
@@ -23,20 +23,20 @@ Tela* PilhaDeTelas::carregada(const QString& nome) const
 
 bool PilhaDeTelas::deTrabalho(const Tela* tela) const
 {
-    return mRegistro[tela->objectName()].permanencia == Permanencia::DeTrabalho;
+    return mRegistro[tela->nome()].permanencia == Permanencia::DeTrabalho;
 }
 
-Tela* PilhaDeTelas::carrega(const QString& nome)
+Tela* PilhaDeTelas::carrega(NomeDaTela nome)
 {
     if (Tela* tela = carregada(nome))
         return tela;
     if (!mRegistro.contains(nome))
-        throw Erro("A tela " + nome + " não existe.");
+        throw Erro("A tela " + nome.texto() + " não existe.");
 
     // Or each of its lookups would wait for a locked database, and report it, in turn.
     exigeLeitura();
     std::unique_ptr<Tela> nova(mRegistro[nome].cria());
-    nova->setObjectName(nome);
+    nova->nomeia(nome);
     nova->concluiMontagem();
     addWidget(nova.get());
     mTelas.prepend(nova.release());
@@ -65,20 +65,19 @@ void PilhaDeTelas::descarrega(Tela* tela)
     tela->deleteLater();
 }
 
-void PilhaDeTelas::mostra(const QString& nome, const Abertura& abertura)
+void PilhaDeTelas::mostra(NomeDaTela nome, const Abertura& abertura)
 {
     traz(nome, abertura, [](Tela*) { return true; });
 }
 
-bool PilhaDeTelas::abre(const QString& nome, std::optional<int> chave, const Abertura& abertura)
+bool PilhaDeTelas::abre(NomeDaTela nome, std::optional<int> chave, const Abertura& abertura)
 {
     return traz(nome, abertura, [chave](Tela* tela) { return tela->recebe(chave); });
 }
 
 /// The screen is loaded and has taken what it is handed before any other closes, so that a failure
 /// leaves the user where they were.
-bool PilhaDeTelas::traz(const QString& nome, const Abertura& abertura,
-                        const std::function<bool(Tela*)>& recebe)
+bool PilhaDeTelas::traz(NomeDaTela nome, const Abertura& abertura, const std::function<bool(Tela*)>& recebe)
 {
     const bool jaCarregada = carregada(nome);
     Tela* tela = carrega(nome);
@@ -109,7 +108,7 @@ void PilhaDeTelas::fecha(Tela* tela)
 {
     QList<Tela*> outras = mTelas;
     outras.removeOne(tela);
-    mostra(!outras.isEmpty() && deTrabalho(outras.last()) ? outras.last()->objectName() : mTelaInicial);
+    mostra(!outras.isEmpty() && deTrabalho(outras.last()) ? outras.last()->nome() : mTelaInicial);
     descarrega(tela);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/tela.h"
 
 #include <QHash>
@@ -28,20 +29,20 @@ public:
     enum class Permanencia { DeTrabalho, Fixa };
 
     /// `telaInicial` is shown when the last work screen closes itself.
-    explicit PilhaDeTelas(QString telaInicial);
+    explicit PilhaDeTelas(NomeDaTela telaInicial);
 
     template <typename UmaTela>
-    void registra(const QString& nome, Permanencia permanencia = Permanencia::DeTrabalho)
+    void registra(NomeDaTela nome, Permanencia permanencia = Permanencia::DeTrabalho)
     {
         mRegistro.insert(nome, {[this] { return new UmaTela(*this); }, permanencia});
     }
 
     /// Brings a screen to the front as it is, loading it when needed. If that fails, nothing changes.
-    void mostra(const QString& nome, const Abertura& abertura = {});
+    void mostra(NomeDaTela nome, const Abertura& abertura = {});
 
     /// The same, after handing the screen a key, or none for a new record. When the screen declines
     /// it, nothing changes and the result is false.
-    bool abre(const QString& nome, std::optional<int> chave, const Abertura& abertura = {});
+    bool abre(NomeDaTela nome, std::optional<int> chave, const Abertura& abertura = {});
 
     /// Unloads every work screen but `manter`.
     void fechaAsOutras(const Tela* manter = nullptr);
@@ -61,15 +62,15 @@ private:
         Permanencia permanencia;
     };
 
-    Tela* carregada(const QString& nome) const;
+    Tela* carregada(NomeDaTela nome) const;
     bool deTrabalho(const Tela* tela) const;
-    Tela* carrega(const QString& nome);
-    bool traz(const QString& nome, const Abertura& abertura, const std::function<bool(Tela*)>& recebe);
+    Tela* carrega(NomeDaTela nome);
+    bool traz(NomeDaTela nome, const Abertura& abertura, const std::function<bool(Tela*)>& recebe);
     void ativa(Tela* tela);
     void descarrega(Tela* tela);
 
-    QString mTelaInicial;
-    QHash<QString, Registro> mRegistro;
+    NomeDaTela mTelaInicial;
+    QHash<NomeDaTela, Registro> mRegistro;
     QList<Tela*> mTelas; ///< From back to front.
 
     /// The last release of a key, which on X may be the first half of a repeat.

@@ -3,6 +3,7 @@
 #include "app/ui/auxiliares.h"
 #include "app/ui/controles.h"
 #include "app/ui/estilo.h"
+#include "app/ui/traducao_da_tela.h"
 
 Tela::Tela(PilhaDeTelas& pilha, const QString& titulo)
     : mPilha(pilha), mEsquerda(new QHBoxLayout), mDireita(new QHBoxLayout), mRodape(new QWidget(this))
@@ -71,6 +72,12 @@ bool Tela::semNulos()
         return false;
     }
     return true;
+}
+
+void Tela::nomeia(NomeDaTela nome)
+{
+    mNome = nome;
+    setObjectName(nome.texto());
 }
 
 void Tela::concluiMontagem()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/ui/botao.h"
 #include "app/ui/elementos.h"
 #include "app/ui/gr_erro.h"
+#include "app/ui/nomes_das_telas.h"
 #include "app/ui/validacao.h"
 
 #include <QBoxLayout>
@@ -19,6 +21,9 @@ public:
 
     /// The screen has come to the front of the stack.
     virtual void Activate() {}
+
+    /// The name that the stack loaded it under.
+    NomeDaTela nome() const { return *mNome; }
 
 protected:
     Tela(PilhaDeTelas& pilha, const QString& titulo);
@@ -50,6 +55,7 @@ protected:
 
 private:
     friend class PilhaDeTelas;
+    void nomeia(NomeDaTela nome);
     void concluiMontagem();
     void focaPrimeiroCampo();
     bool semNulos();
@@ -58,4 +64,5 @@ private:
     QHBoxLayout* mEsquerda;
     QHBoxLayout* mDireita;
     QWidget* mRodape;
+    std::optional<NomeDaTela> mNome; ///< Given before anything can ask for it.
 };

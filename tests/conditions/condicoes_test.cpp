@@ -13,7 +13,7 @@ int abreSelecionamento(Programa& programa, int quartos, const ProjetoDeTeste& da
 {
     const int projeto = criaProjeto(dados);
     gravaSimulacao(projeto, TipoSimulacao::Selecionamento, quartos);
-    programa.abre("SelDadosBasico", projeto);
+    programa.abre(telas::SelDadosBasico, projeto);
     return projeto;
 }
 
@@ -94,7 +94,7 @@ private slots:
         gravaSimulacao(projeto, TipoSimulacao::Selecionamento, 2);
 
         for (const bool emTodos : {false, true}) {
-            programa.abre("SelDadosBasico", projeto);
+            programa.abre(telas::SelDadosBasico, projeto);
             programa.digita("txtTBSFrio", "24");
             programa.escolhe("cbovelocidade", "MÉDIA");
             if (emTodos) {
@@ -284,7 +284,7 @@ private slots:
         const int projeto = criaProjeto();
         criaItem(projeto, {.nroquarto = 2});
         criaItem(projeto, {.nroquarto = 7});
-        programa.abre("SelSeqSelecionamento", projeto);
+        programa.abre(telas::SelSeqSelecionamento, projeto);
         programa.clica("btnProximo");
         programa.clica("btnAnterior");
         const auto gravado = [] {
@@ -298,7 +298,7 @@ private slots:
         const Recusa recusa("UPDATE OF cod_montado ON SEL_PROJETO_ITEM WHEN new.nroquarto = 7");
         programa.clica("btntiposimulacao");
         QCOMPARE(programa.erros().size(), 1);
-        QCOMPARE(programa.tela(), "Sel_Tipo_Simulacao");
+        QCOMPARE(programa.tela(), telas::Sel_Tipo_Simulacao);
         QCOMPARE(gravado(), " AMA-09R3D1K-G1 |4;  AMA-09R3D1K-G1 |4");
     }
 };

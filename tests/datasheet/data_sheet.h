@@ -8,7 +8,7 @@ class DataSheet : public Programa {
 public:
     explicit DataSheet(Idioma idioma = Idioma::Portugues) : Programa(idioma) { reabre(); }
 
-    void reabre() { abre("selDataSheet", projeto); }
+    void reabre() { abre(telas::selDataSheet, projeto); }
 
     /// Types start, end and step of the row "TBS", "TAgua", "Delta" or "Fluxo". The focus stays in the last.
     void intervalo(const QString& linha, const QString& inicioFimEStep)

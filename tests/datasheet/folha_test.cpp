@@ -178,7 +178,7 @@ private slots:
 
         const QString html = relatorio(programa);
         QCOMPARE(programa.ambiente.abertos, {pastaTemporaria() + "/reldatasheet.html"});
-        QCOMPARE(programa.tela(), "SelDataSheetResultado");
+        QCOMPARE(programa.tela(), telas::SelDataSheetResultado);
         QCOMPARE(fileirasDe(html), QStringList({
                                        "FILTROS",
                                        "|Unidades|Início|Fim|Step",
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(!programa.resultados()->indexAt({5, 5}).isValid());
         QVERIFY(!programa.acha("btnProximo")->isEnabled());
         programa.clica("btnAnterior");
-        QCOMPARE(programa.tela(), "selDataSheet");
+        QCOMPARE(programa.tela(), telas::selDataSheet);
     }
 
     void sixColumnsShareTheWidthAndMoreScroll()

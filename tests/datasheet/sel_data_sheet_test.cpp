@@ -1,4 +1,5 @@
 #include "tests/datasheet/data_sheet.h"
+#include "tests/support/tabela_de_dados.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ private slots:
         QCOMPARE(programa.texto("lbltiposimulacao"), "Data Sheet");
         QCOMPARE(programa.entradas("cboCapacidadeFim").size(), 8);
         programa.clica("btnProximo");
-        QCOMPARE(programa.tela(), "SelDataSheetResultado");
+        QCOMPARE(programa.tela(), telas::SelDataSheetResultado);
         QCOMPARE(gravados(), padrao);
 
         programa.clica("btnAnterior");
@@ -45,7 +46,7 @@ private slots:
         const QString antes = gravados();
         programa.intervalo("TBS", "24");
         programa.clica("btnAnterior");
-        QCOMPARE(programa.tela(), "Sel_Tipo_Simulacao");
+        QCOMPARE(programa.tela(), telas::Sel_Tipo_Simulacao);
         QCOMPARE(gravados(), antes);
     }
 
@@ -82,25 +83,23 @@ private slots:
 
     void aRefusalSavesNothing_data()
     {
-        QTest::addColumn<QString>("linha");
-        QTest::addColumn<QString>("digitado");
-        QTest::addColumn<QString>("mensagem");
-        QTest::addColumn<QString>("foco");
-        QTest::addColumn<QString>("depois");
-        const auto caso = [](const char* linha, const char* digitado, const char* mensagem, const char* foco,
-                             const char* depois) {
-            QTest::addRow("%s %s", linha, digitado) << linha << digitado << mensagem << foco << depois;
-        };
-        caso("TBS", "25 20 2", "O intervalo do TBS não existe!", "txtTBSIni", "||2,00");
-        caso("Fluxo", " 0,3 0,1", "O intervalo do Fluxo d'água não existe!", "txtFluxoIni", "||0,10");
-        caso("Fluxo", "0,1  0,1", "Por favor, digite o intervalo do Fluxo d'água!", "txtFluxoFim",
-             "0,10||0,10");
-        caso("Fluxo", "0,1 0,3 0", "O Step do Fluxo d'água não", "txtFluxoStep", "0,10|0,30|0");
-        caso("TAgua", "5 9 0,5", "O Step é arredondado", "txtTAguaStep", "5,00|9,00|0,5");
-        caso("Delta", "0 5 1", "O Delta T Água é arredondado", "txtDeltaIni", "0|5,00|1,00");
+        const auto caso = colunas<QString, QString, QString, QString, QString>(
+            {"linha", "digitado", "mensagem", "foco", "depois"});
+        caso("dry bulb reversed", "TBS", "25 20 2", "O intervalo do TBS não existe!", "txtTBSIni", "||2,00");
+        caso("flow without a start", "Fluxo", " 0,3 0,1", "O intervalo do Fluxo d'água não existe!",
+             "txtFluxoIni", "||0,10");
+        caso("flow without an end", "Fluxo", "0,1  0,1", "Por favor, digite o intervalo do Fluxo d'água!",
+             "txtFluxoFim", "0,10||0,10");
+        caso("flow step of 0", "Fluxo", "0,1 0,3 0", "O Step do Fluxo d'água não", "txtFluxoStep",
+             "0,10|0,30|0");
+        caso("water step rounds to 0", "TAgua", "5 9 0,5", "O Step é arredondado", "txtTAguaStep",
+             "5,00|9,00|0,5");
+        caso("delta of 0", "Delta", "0 5 1", "O Delta T Água é arredondado", "txtDeltaIni", "0|5,00|1,00");
         // Too much only for the eight sizes together.
-        caso("Fluxo", "0 11 0,01", "O Data Sheet teria mais de 32767", "txtFluxoStep", "0,00|11,00|0,01");
-        caso("TBS", "1 9999 1", "O Data Sheet teria mais de 250000", "txtTBSStep", "1,00|9.999,00|1");
+        caso("too many flows", "Fluxo", "0 11 0,01", "O Data Sheet teria mais de 32767", "txtFluxoStep",
+             "0,00|11,00|0,01");
+        caso("too many dry bulbs", "TBS", "1 9999 1", "O Data Sheet teria mais de 250000", "txtTBSStep",
+             "1,00|9.999,00|1");
     }
 
     void aRefusalSavesNothing()
@@ -169,13 +168,13 @@ private slots:
         const Recusa recusa("UPDATE ON DATA_SHEET_ITEM WHEN new.cod_tipo_item = 4");
         programa.clica("btnAnterior");
         programa.clica("btnProximo"); // Unchanged, so nothing is written.
-        QCOMPARE(programa.tela(), "SelDataSheetResultado");
+        QCOMPARE(programa.tela(), telas::SelDataSheetResultado);
 
         programa.clica("btnAnterior");
         programa.digita("txtTBUIni", "19\t\t7\t7");
         programa.clica("btnProximo");
         QCOMPARE(programa.erros().filter("recusado").size(), 1);
-        QCOMPARE(programa.tela(), "selDataSheet");
+        QCOMPARE(programa.tela(), telas::selDataSheet);
         QCOMPARE(gravados(), padrao);
 
         cldbSEL_PROJETO.Delete(programa.projeto);

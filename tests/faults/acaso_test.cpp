@@ -16,13 +16,17 @@
 namespace {
 
 /// A run goes on until it has seen all of these.
-const QStringList metas =
-    QString("grLogin grErro QMessageBox QMenu SelIdioma cdConsProjeto cdProjeto cdSel_Modelo "
-            "Sel_Tipo_Simulacao SelDadosBasico selSelecionamento SelSeqPerformance "
-            "SelSeqSelecionamento SelOpcional selDataSheet SelDataSheetResultado "
-            "SelApresentacaoCodigo cdImagem cdconsImagem prImpTabelas relperformance.html "
-            "relselecionamento.html reldatasheet.html")
-        .split(u' ');
+const QStringList metas = [] {
+    QStringList nomes{"grLogin", "grErro", "QMessageBox", "QMenu"};
+    for (const NomeDaTela tela :
+         {telas::SelIdioma, telas::cdConsProjeto, telas::cdProjeto, telas::cdSel_Modelo,
+          telas::Sel_Tipo_Simulacao, telas::SelDadosBasico, telas::selSelecionamento,
+          telas::SelSeqPerformance, telas::SelSeqSelecionamento, telas::SelOpcional, telas::selDataSheet,
+          telas::SelDataSheetResultado, telas::SelApresentacaoCodigo, telas::cdImagem, telas::cdconsImagem,
+          telas::prImpTabelas})
+        nomes << tela.texto();
+    return nomes + QStringList{"relperformance.html", "relselecionamento.html", "reldatasheet.html"};
+}();
 
 const QStringList arquivos{"refrigeracao.xls", "aquecimento.xls", "celula_ruim.xls", "README.md"};
 
@@ -222,7 +226,7 @@ void Acaso::planeja()
     const auto lugar = [this] { return lugarEm(qualquerControle()); };
     const bool emDialogo = mesa.daFrente() != mesa.principal;
     const bool emGrade =
-        mTela && QStringList{"selSelecionamento", "SelOpcional"}.contains(mTela->objectName());
+        mTela && (mTela->nome() == telas::selSelecionamento || mTela->nome() == telas::SelOpcional);
     const std::pair<int, std::function<void()>> gestos[] = {
         {300, [&] { teclaQualquer(); }},
         {100, [&] { mesa.digita(umDe(QString("0123456789012345,,.-+/ '\"aAzZçÃß%&<\\"))); }},
@@ -345,7 +349,10 @@ void Acaso::avanca()
         clicaNoMenu();
 
     // The last steps lead nowhere, and hold little to try.
-    if (emUso()->objectName().contains(QRegularExpression("Apresentacao|Resultado")) && umaEm(2))
+    const auto* tela = qobject_cast<const Tela*>(emUso());
+    if (tela &&
+        (tela->nome() == telas::SelApresentacaoCodigo || tela->nome() == telas::SelDataSheetResultado) &&
+        umaEm(2))
         mesa.clica(lugarEm(emUso()->findChild<QWidget*>("btntiposimulacao")));
 }
 

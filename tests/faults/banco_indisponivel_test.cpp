@@ -397,7 +397,7 @@ private slots:
         // What the user does first once the file is readable again: a write, or only a read.
         const std::pair<const char*, std::function<bool()>> depois[] = {
             {"btnAnexar", [&] { return anexacao.feito(); }},
-            {"btnConsImagem", [&] { return programa.tela() == "cdconsImagem"; }},
+            {"btnConsImagem", [&] { return programa.tela() == telas::cdconsImagem; }},
         };
         for (const auto& [botao, feito] : depois) {
             anexacao.prepara(programa);
@@ -474,7 +474,7 @@ private slots:
             QCOMPARE(esperas, 1);
             QCOMPARE(entradas(programa), digitadas);
             programa.clica(botao);
-            QVERIFY2(programa.tela() != digitadas.first(), botao);
+            QVERIFY2(programa.tela() != trabalhoChamado(nome).tela, botao);
         }
     }
 };

@@ -47,7 +47,7 @@ void selecionaEImporta(Programa& programa, const QStringList&)
 void mudaQuartos(Programa& programa, const QStringList& argumentos)
 {
     for (const QString& numero : argumentos.mid(1)) {
-        programa.abre("Sel_Tipo_Simulacao", argumentos.value(0).toInt());
+        programa.abre(telas::Sel_Tipo_Simulacao, argumentos.value(0).toInt());
         programa.digita("txtnroquartos", numero);
         programa.clica("btnProximo");
     }
@@ -153,7 +153,7 @@ private slots:
         // The save is refused whole, and the screen still leads on, as after any failed save.
         programa.clica(opcoes.botao);
         QCOMPARE(programa.erros(), {alteradoPorOutro(projetoCalculado)});
-        QCOMPARE(programa.tela(), "SelApresentacaoCodigo");
+        QCOMPARE(programa.tela(), telas::SelApresentacaoCodigo);
         QCOMPARE(retrato(), cortado);
         QCOMPARE(numeroDe("SELECT count(*) FROM SEL_PROJETO_ITEM_OPCIONAL WHERE cod_item NOT IN (SELECT "
                           "cod_item FROM SEL_PROJETO_ITEM)"),
@@ -161,7 +161,7 @@ private slots:
 
         // Back on the options, the six rooms left are saved as usual.
         programa.clica("btnAnterior");
-        QCOMPARE(programa.tela(), "SelOpcional");
+        QCOMPARE(programa.tela(), telas::SelOpcional);
         programa.clica(opcoes.botao);
         QCOMPARE(programa.erros(), QStringList());
         QCOMPARE(numeroDe("SELECT count(DISTINCT cod_item) FROM SEL_PROJETO_ITEM_OPCIONAL"), 6);

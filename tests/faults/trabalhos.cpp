@@ -51,39 +51,41 @@ constexpr char semOCalculado[] = "4 NOT IN (SELECT cod_projeto FROM SEL_PROJETO 
 constexpr char semAnexos[] = "count(*) = 0 FROM SEL_MODELO_ANEXO";
 
 const Trabalho todos[] = {
-    {"new project", "cdProjeto", std::nullopt, descreve, "btnProximo",
+    {"new project", telas::cdProjeto, std::nullopt, descreve, "btnProximo",
      "count(*) = 1 FROM SEL_PROJETO WHERE dsc_projeto = 'Novo'"},
-    {"changed project", "cdProjeto", projetoDeSelecao, descreve, "btnProximo",
+    {"changed project", telas::cdProjeto, projetoDeSelecao, descreve, "btnProximo",
      "dsc_projeto = 'Novo' FROM SEL_PROJETO WHERE cod_projeto = 1"},
-    {"deleted project", "cdProjeto", projetoCalculado, nada, "btnExcluir", semOCalculado},
-    {"ticked project", "cdConsProjeto", 0,
+    {"deleted project", telas::cdProjeto, projetoCalculado, nada, "btnExcluir", semOCalculado},
+    {"ticked project", telas::cdConsProjeto, 0,
      [](Programa& programa) {
          programa.acha<QTableView>("GridProjetos")->selectRow(projetoCalculado - 1);
          marca(programa, "GridProjetos");
      },
      "btnExcluir", semOCalculado},
-    {"model", "cdSel_Modelo", projetoDeSelecao,
+    {"model", telas::cdSel_Modelo, projetoDeSelecao,
      [](Programa& programa) { programa.escolhe("cboFila", "2 FILAS"); }, "btnProximo",
      "cod_fila = 2 FROM SEL_PROJETO WHERE cod_projeto = 1"},
-    {"simulation", "Sel_Tipo_Simulacao", projetoDeSelecao,
+    {"simulation", telas::Sel_Tipo_Simulacao, projetoDeSelecao,
      [](Programa& programa) { programa.digita("txtnroquartos", "90"); }, "btnProximo",
      "count(*) = 91 FROM SEL_PROJETO_ITEM WHERE cod_projeto = 1"},
-    {"defaults", "SelDadosBasico", projetoDePerformance, digitaTBS, "btnProximo",
+    {"defaults", telas::SelDadosBasico, projetoDePerformance, digitaTBS, "btnProximo",
      "count(*) > 0 FROM SEL_PROJETO_ITEM_TIPO WHERE nro_as = 25.5"},
-    {"performance", "SelDadosBasico", projetoDePerformance, digitaTBS, "btnProximo",
-     "count(*) = 8 FROM SEL_PROJETO_ITEM_TIPO WHERE nro_as = 25.5 AND CT > 0", "SelSeqPerformance"},
-    {"rooms", "selSelecionamento", projetoDeSelecao, digitaUmQuarto, "btnProximo",
+    {"performance", telas::SelDadosBasico, projetoDePerformance, digitaTBS, "btnProximo",
+     "count(*) = 8 FROM SEL_PROJETO_ITEM_TIPO WHERE nro_as = 25.5 AND CT > 0", telas::SelSeqPerformance},
+    {"rooms", telas::selSelecionamento, projetoDeSelecao, digitaUmQuarto, "btnProximo",
      "count(*) = 1 FROM SEL_PROJETO_ITEM_TIPO WHERE CT_INFORMADO = 2500"},
-    {"selection", "selSelecionamento", projetoDeSelecao, digitaUmQuarto, "btnProximo",
+    {"selection", telas::selSelecionamento, projetoDeSelecao, digitaUmQuarto, "btnProximo",
      "count(*) = 24 FROM SEL_PROJETO_ITEM JOIN SEL_PROJETO_ITEM_TIPO USING (cod_item)"
      " WHERE cod_projeto = 1 AND CT > coalesce(CT_INFORMADO, 0)",
-     "SelSeqSelecionamento"},
-    {"options", "SelOpcional", projetoCalculado, [](Programa& programa) { programa.tecla("esquerda\n"); },
-     "btnProximo", "count(*) = 1 FROM SEL_PROJETO_ITEM WHERE cod_montado LIKE '%R1E%'"},
-    {"ranges", "selDataSheet", projetoDeFolha, digitaIntervalos, "btnProximo", "nro_au = 18 FROM DATA_SHEET"},
-    {"data sheet", "selDataSheet", projetoDeFolha, digitaIntervalos, "btnProximo",
-     "count(*) = 32 FROM DADOS_DATA_SHEET WHERE cod_projeto = 3", "SelDataSheetResultado"},
-    {"import", "prImpTabelas", 0,
+     telas::SelSeqSelecionamento},
+    {"options", telas::SelOpcional, projetoCalculado,
+     [](Programa& programa) { programa.tecla("esquerda\n"); }, "btnProximo",
+     "count(*) = 1 FROM SEL_PROJETO_ITEM WHERE cod_montado LIKE '%R1E%'"},
+    {"ranges", telas::selDataSheet, projetoDeFolha, digitaIntervalos, "btnProximo",
+     "nro_au = 18 FROM DATA_SHEET"},
+    {"data sheet", telas::selDataSheet, projetoDeFolha, digitaIntervalos, "btnProximo",
+     "count(*) = 32 FROM DADOS_DATA_SHEET WHERE cod_projeto = 3", telas::SelDataSheetResultado},
+    {"import", telas::prImpTabelas, 0,
      [](Programa& programa) {
          programa.escolhe("cboModelo", "Amostra A - Dutado");
          programa.escolhe("cboCapacidade", "9000 BTU/h");
@@ -96,7 +98,7 @@ const Trabalho todos[] = {
      "btnEnviar",
      "count(*) = 320 FROM SEL_TABELA WHERE (cod_capacidade, cod_tipo, cod_velocidade, cod_fila) = (1, 1, 3, "
      "1)"},
-    {"new attachment", "cdImagem", 1,
+    {"new attachment", telas::cdImagem, 1,
      [](Programa& programa) {
          programa.clica("btnNovo");
          descreve(programa);
@@ -104,15 +106,16 @@ const Trabalho todos[] = {
          programa.digita("txtOrdem", "2");
      },
      "btnSalvar", "count(*) = 2 FROM SEL_MODELO_ANEXO"},
-    {"changed attachment", "cdImagem", 1, descreve, "btnSalvar", "dsc_anexo = 'Novo' FROM SEL_MODELO_ANEXO"},
-    {"attached file", "cdImagem", 1,
+    {"changed attachment", telas::cdImagem, 1, descreve, "btnSalvar",
+     "dsc_anexo = 'Novo' FROM SEL_MODELO_ANEXO"},
+    {"attached file", telas::cdImagem, 1,
      [](Programa& programa) {
          programa.ambiente.arquivoEscolhido = planilha();
          programa.clica("btnBrowse");
      },
      "btnAnexar", "anexo = 'pontos.xls' FROM SEL_MODELO_ANEXO"},
-    {"deleted attachment", "cdImagem", 1, nada, "btnExcluir", semAnexos},
-    {"ticked attachment", "cdconsImagem", 0, [](Programa& programa) { marca(programa, "GridImagem"); },
+    {"deleted attachment", telas::cdImagem, 1, nada, "btnExcluir", semAnexos},
+    {"ticked attachment", telas::cdconsImagem, 0, [](Programa& programa) { marca(programa, "GridImagem"); },
      "btnExcluir", semAnexos},
 };
 
@@ -193,7 +196,7 @@ void povoa(Programa& programa)
         QFile arquivo(programa.banco.arquivo());
         return arquivo.open(QFile::ReadOnly) ? arquivo.readAll() : QByteArray();
     }();
-    programa.abre("SelIdioma", 0); // It has no lookup that would hold on to the connection.
+    programa.abre(telas::SelIdioma, 0); // It has no lookup that would hold on to the connection.
     CloseConnection();
     gravaArquivo(programa.banco.arquivo(), banco);
     OpenConnection();
@@ -262,10 +265,10 @@ QStringList resultadosErrados()
 
 QStringList entradas(Programa& programa)
 {
-    QStringList textos{programa.tela()};
     const Tela* tela = programa.janela->pilha().atual();
     if (!tela || !tela->isVisible())
         return {};
+    QStringList textos{tela->nome().texto()};
     for (const auto* caixa : tela->findChildren<CaixaDeTexto*>())
         textos << (caixa->isVisible() ? caixa->Text() : QString());
     for (const auto* combo : tela->findChildren<Combo*>())

@@ -9,12 +9,12 @@
 
 struct Trabalho {
     const char* nome;
-    const char* tela;
+    NomeDaTela tela;
     std::optional<int> chave;
     void (*preenche)(Programa&);
     const char* botao;
-    const char* prova;              ///< An SQL condition that holds once it is done, and not before.
-    const char* execucao = nullptr; ///< The screen that the button leads to, if that one runs the engine.
+    const char* prova;                  ///< An SQL condition that holds once it is done, and not before.
+    std::optional<NomeDaTela> execucao; ///< The screen that the button leads to, if that one runs the engine.
 
     /// Opens the screen and fills it in, so that only the button is left to press.
     void prepara(Programa& programa) const;

@@ -55,7 +55,7 @@ QString conteudoDe(const QString& caminho)
 
 QString relatorioDe(Programa& programa, int projeto)
 {
-    programa.abre("SelApresentacaoCodigo", projeto);
+    programa.abre(telas::SelApresentacaoCodigo, projeto);
     programa.clica("btnProximo");
     return conteudoDe(programa.ambiente.abertos.value(programa.ambiente.abertos.size() - 1));
 }
@@ -91,10 +91,10 @@ private slots:
     void showsTheCodesByRank()
     {
         Programa programa;
-        programa.abre("SelApresentacaoCodigo", criaPerformance());
+        programa.abre(telas::SelApresentacaoCodigo, criaPerformance());
         QCOMPARE(programa.linha("txtcodigo"), QStringList({"AMA-12R3", "AMA-24R3"}));
 
-        programa.abre("SelApresentacaoCodigo", criaSelecionamento());
+        programa.abre(telas::SelApresentacaoCodigo, criaSelecionamento());
         QCOMPARE(programa.linha("txtindentificacao"), QStringList({"Modelo 1", "Modelo 2", "Modelo 3"}));
         QCOMPARE(programa.linha("txttamselecionado"), QStringList({"AMA 12", "AMA ", "AMA 24"}));
         QCOMPARE(programa.linha("txtcodigo"), QStringList({" AMA-2 ", "", " AMA-9 "}));
@@ -104,12 +104,12 @@ private slots:
     void goesBackToTheStepBeforeIt()
     {
         Programa programa;
-        programa.abre("SelApresentacaoCodigo", criaPerformance());
+        programa.abre(telas::SelApresentacaoCodigo, criaPerformance());
         programa.clica("btnAnterior");
-        QCOMPARE(programa.tela(), "SelSeqPerformance");
-        programa.abre("SelApresentacaoCodigo", criaSelecionamento());
+        QCOMPARE(programa.tela(), telas::SelSeqPerformance);
+        programa.abre(telas::SelApresentacaoCodigo, criaSelecionamento());
         programa.clica("btnAnterior");
-        QCOMPARE(programa.tela(), "SelOpcional");
+        QCOMPARE(programa.tela(), telas::SelOpcional);
     }
 
     void writesThePerformanceReport()
@@ -117,7 +117,7 @@ private slots:
         Programa programa;
         const QString html = relatorioDe(programa, criaPerformance());
         QCOMPARE(programa.ambiente.abertos, {pastaTemporaria() + "/relperformance.html"});
-        QCOMPARE(programa.tela(), "SelApresentacaoCodigo");
+        QCOMPARE(programa.tela(), telas::SelApresentacaoCodigo);
         const QStringList esperadas{
             "CADASTRO PROJETO",
             "Data:|15/03/2024|Projeto:|Hotel",

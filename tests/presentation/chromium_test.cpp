@@ -226,7 +226,7 @@ std::unique_ptr<Programa> performance()
     auto programa = std::make_unique<Programa>();
     const int projeto = criaProjeto({.simulacao = TipoSimulacao::Performance, .nome = nomeHostil});
     clBusRegra().fBuscaDados(criaItem(projeto, {.nroquarto = 0}));
-    programa->abre("SelApresentacaoCodigo", projeto);
+    programa->abre(telas::SelApresentacaoCodigo, projeto);
     return programa;
 }
 
@@ -244,7 +244,7 @@ std::unique_ptr<Programa> dozeQuartos()
         ExecuteSQL("UPDATE SEL_PROJETO_ITEM SET cod_montado = ? WHERE cod_item = ?",
                    {clBusRegra().fCodigoCompleto(item), item});
     }
-    programa->abre("SelApresentacaoCodigo", projeto);
+    programa->abre(telas::SelApresentacaoCodigo, projeto);
     return programa;
 }
 
@@ -284,7 +284,7 @@ std::unique_ptr<Programa> unidades(TipoSimulacao simulacao, int quantas)
     }
     ExecuteSQL("INSERT INTO SEL_PROJETO_ITEM_OPCIONAL SELECT cod_item, cod_codigo, min(cod_valor)"
                " FROM SEL_PROJETO_ITEM, SEL_VALOR WHERE nroquarto > 0 GROUP BY 1, 2");
-    programa->abre("SelApresentacaoCodigo", projeto);
+    programa->abre(telas::SelApresentacaoCodigo, projeto);
     return programa;
 }
 

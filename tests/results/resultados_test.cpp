@@ -10,7 +10,7 @@ int abrePadroes(Programa& programa, const ProjetoDeTeste& dados, int quartos = 0
 {
     const int projeto = criaProjeto(dados);
     gravaSimulacao(projeto, dados.simulacao, quartos);
-    programa.abre("SelDadosBasico", projeto);
+    programa.abre(telas::SelDadosBasico, projeto);
     return projeto;
 }
 

@@ -41,14 +41,14 @@ private slots:
         Programa programa(Idioma::Nenhum, Programa::Inicio::Manual);
         criaUsuarios();
         programa.aoAbrirDialogo = [&](QDialog* dialogo) {
-            QCOMPARE(programa.tela(), "");
+            QCOMPARE(programa.tela(), std::nullopt);
             programa.fotografa("login", dialogo);
             programa.tecla(teclas);
         };
         QCOMPARE(programa.janela->inicia(), entra);
         QTEST(programa.mensagens(), "mensagens");
         QCOMPARE(programa.janela->isVisible(), entra);
-        QCOMPARE(programa.tela(), entra ? "cdConsProjeto" : "");
+        QCOMPARE(programa.tela(), entra ? std::optional(telas::cdConsProjeto) : std::nullopt);
     }
 
     void projectsCarryTheUser()

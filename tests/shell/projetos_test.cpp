@@ -67,12 +67,12 @@ private slots:
         QCOMPARE(programa.texto("lblCharEndereco"), "241");
         programa.fotografa("projeto-" + idioma);
         programa.tecla("\n\n");
-        QCOMPARE(programa.tela(), "cdSel_Modelo");
+        QCOMPARE(programa.tela(), telas::cdSel_Modelo);
         QCOMPARE(programa.texto("lbldataprojeto"), data);
         programa.fotografa("modelo-" + idioma);
         QCOMPARE(programa.foco(), "cboModelo");
         programa.tecla("\n\n\n\n\n");
-        QCOMPARE(programa.tela(), "Sel_Tipo_Simulacao");
+        QCOMPARE(programa.tela(), telas::Sel_Tipo_Simulacao);
         programa.fotografa("simulacao-" + idioma);
         QCOMPARE(programa.texto("lbldataprojeto"), data);
         QCOMPARE(programa.texto("lblnomprojeto"), "Hotel <b>Ipê</b> & Cia");
@@ -122,7 +122,7 @@ private slots:
             ExecuteSQL(QString("UPDATE SEL_PROJETO SET %1 = ?").arg(coluna),
                        {QString("Ho") + QChar::Null + "tel"});
             const QStringList antes = linhasDe("SELECT * FROM SEL_PROJETO").split("; ");
-            programa.abre("cdProjeto", projeto);
+            programa.abre(telas::cdProjeto, projeto);
             programa.clica("btnProximo");
             const QString legenda = caixa == QString("txtDescricao") ? "Descrição" : "Endereço Cliente";
             QCOMPARE(programa.mensagens(),
@@ -133,7 +133,7 @@ private slots:
             // Once it is deleted, the record is saved.
             programa.digita(caixa, "Hotel");
             programa.clica("btnProximo");
-            QCOMPARE(programa.tela(), "cdSel_Modelo");
+            QCOMPARE(programa.tela(), telas::cdSel_Modelo);
             QCOMPARE(numeroDe(QString("SELECT count(*) FROM SEL_PROJETO WHERE %1 = 'Hotel'").arg(coluna)), 1);
         }
     }
@@ -141,7 +141,7 @@ private slots:
     void aNewProjectNeverOverwritesAStoredOne()
     {
         Programa programa;
-        programa.abre("cdProjeto", projetoChamado("Antigo"));
+        programa.abre(telas::cdProjeto, projetoChamado("Antigo"));
         programa.clica("btnAnterior");
         programa.clica("btnCadProjeto");
         QCOMPARE(programa.texto("txtDescricao"), "");
@@ -172,10 +172,10 @@ private slots:
         Programa programa;
         const int projeto = projetoChamado("Hotel");
         if (novo) {
-            programa.abre("cdProjeto", std::nullopt);
+            programa.abre(telas::cdProjeto, std::nullopt);
             programa.digita("txtDescricao", "Hotel");
         } else {
-            programa.abre("cdProjeto", projeto);
+            programa.abre(telas::cdProjeto, projeto);
         }
         programa.digita("txtnomcliente", "Ana");
         if (recusado.isEmpty())
@@ -196,7 +196,7 @@ private slots:
         programa.clica("btnProximo");
         QVERIFY(!programa.aoAbrirDialogo);
         QCOMPARE(linhasDe("SELECT * FROM SEL_PROJETO"), antes);
-        QCOMPARE(programa.tela(), "cdProjeto");
+        QCOMPARE(programa.tela(), telas::cdProjeto);
         QCOMPARE(programa.texto("txtnomcliente"), "Ana");
         QCOMPARE(programa.texto("lblCodProjeto"), novo ? "" : QString::number(projeto));
     }
@@ -204,7 +204,7 @@ private slots:
     void anotherDesktopWindowChangesNothing()
     {
         Programa programa;
-        programa.abre("Sel_Tipo_Simulacao", projetoChamado("Hotel"));
+        programa.abre(telas::Sel_Tipo_Simulacao, projetoChamado("Hotel"));
         programa.clica("optTipoSimulacao1");
         programa.digita("txtnroquartos", "1");
         QWidget outra;
@@ -251,7 +251,7 @@ private slots:
     void theModelNarrowsTheOtherLists()
     {
         Programa programa;
-        programa.abre("cdSel_Modelo", projetoChamado("Hotel", Pressao::Heavy));
+        programa.abre(telas::cdSel_Modelo, projetoChamado("Hotel", Pressao::Heavy));
         const auto escolhas = [&] {
             return QStringList{programa.texto("cboTipo"), programa.texto("cboFila"),
                                programa.texto("cboPressao")}
@@ -282,7 +282,7 @@ private slots:
         Programa programa;
         const int projeto = projetoChamado("Hotel");
         const auto salva = [&](const QString& unidades) {
-            programa.abre("Sel_Tipo_Simulacao", projeto);
+            programa.abre(telas::Sel_Tipo_Simulacao, projeto);
             programa.clica("optTipoSimulacao1");
             programa.digita("txtnroquartos", unidades);
             programa.clica("btnProximo");
@@ -295,7 +295,7 @@ private slots:
         };
 
         salva("2");
-        QCOMPARE(programa.tela(), "SelDadosBasico");
+        QCOMPARE(programa.tela(), telas::SelDadosBasico);
         QCOMPARE(linhasDe("SELECT cod_tipo, nro_at, nro_av, nro_as, nro_au FROM SEL_PROJETO_ITEM_TIPO WHERE "
                           "cod_item < 3"),
                  "1|7|5|26|19; 2|38|10|10|0; 1|0|0|0|0; 2|0|0|0|0");
@@ -321,7 +321,7 @@ private slots:
     void fiveHundredRoomsCommitOnce()
     {
         Programa programa;
-        programa.abre("Sel_Tipo_Simulacao", projetoChamado("Hotel", Pressao::Heavy));
+        programa.abre(telas::Sel_Tipo_Simulacao, projetoChamado("Hotel", Pressao::Heavy));
         programa.digita("txtnroquartos", "500");
         // The file's header counts the commits.
         const auto commits = [&] {
@@ -339,13 +339,13 @@ private slots:
     {
         Programa programa;
         const int projeto = projetoChamado("Hotel");
-        programa.abre("Sel_Tipo_Simulacao", projeto);
+        programa.abre(telas::Sel_Tipo_Simulacao, projeto);
         programa.clica("btnProximo");
         QCOMPARE(programa.mensagens(), {"Por favor, marque uma das opções!"});
 
         gravaSimulacao(projeto, TipoSimulacao::Selecionamento, 40);
         gravaSimulacao(projeto, TipoSimulacao::Performance, 0);
-        programa.abre("Sel_Tipo_Simulacao", projeto);
+        programa.abre(telas::Sel_Tipo_Simulacao, projeto);
         QCOMPARE(programa.texto("txtnroquartos"), "");
         programa.tecla(Qt::Key_Down);
         QCOMPARE(programa.texto("txtnroquartos"), "40");
@@ -354,7 +354,7 @@ private slots:
     void theHeavyVersionOffersOnlyTheSelection()
     {
         Programa programa;
-        programa.abre("Sel_Tipo_Simulacao", projetoChamado("Hotel", Pressao::Heavy));
+        programa.abre(telas::Sel_Tipo_Simulacao, projetoChamado("Hotel", Pressao::Heavy));
         QVERIFY(!programa.acha("optTipoSimulacao0")->isVisible() &&
                 !programa.acha("optTipoSimulacao2")->isVisible());
         programa.clica("btnProximo");

@@ -2,6 +2,7 @@
 
 #include "app/telas.h"
 #include "app/ui/estilo.h"
+#include "app/ui/traducao_da_tela.h"
 #include "platform/texto_sql.h"
 
 #include <QApplication>
@@ -26,6 +27,11 @@ int anotaTermo(unsigned, void* termos, void* comando, void* sql)
     return 0;
 }
 
+QString textoDe(const std::optional<NomeDaTela>& tela)
+{
+    return tela ? tela->texto() : "no screen";
+}
+
 QWidget* quemTemOTeclado()
 {
     QWidget* lista = QApplication::activePopupWidget();
@@ -33,6 +39,16 @@ QWidget* quemTemOTeclado()
 }
 
 } // namespace
+
+char* toString(NomeDaTela tela)
+{
+    return QTest::toString(tela.texto());
+}
+
+char* toString(const std::optional<NomeDaTela>& tela)
+{
+    return QTest::toString(textoDe(tela));
+}
 
 void calaAPlataforma()
 {
@@ -117,12 +133,13 @@ void Programa::assenta()
     }
 }
 
-QString Programa::tela()
+std::optional<NomeDaTela> Programa::tela()
 {
-    return janela->pilha().atual() ? janela->pilha().atual()->objectName() : QString();
+    const Tela* atual = janela->pilha().atual();
+    return atual ? std::optional(atual->nome()) : std::nullopt;
 }
 
-void Programa::abre(const QString& tela, std::optional<int> chave)
+void Programa::abre(NomeDaTela tela, std::optional<int> chave)
 {
     vgnPressao =
         Pressao(numeroDe("SELECT cod_pressao FROM SEL_PROJETO WHERE cod_projeto = ?", {chave.value_or(0)}));
@@ -138,7 +155,8 @@ QWidget* Programa::procura(const QString& nome)
         if (QWidget* controle = lugar ? lugar->findChild<QWidget*>(nome) : nullptr)
             return controle;
     }
-    qFatal("There is no %s on %s. %s", qPrintable(nome), qPrintable(tela()), qPrintable(mErros.join(' ')));
+    qFatal("There is no %s on %s. %s", qPrintable(nome), qPrintable(textoDe(tela())),
+           qPrintable(mErros.join(' ')));
 }
 
 void Programa::clica(const QString& nome)
@@ -271,7 +289,7 @@ QString Programa::foco()
 int Programa::indiceDaLinha(const QString& nome)
 {
     if (!grade()->modelo())
-        qFatal("The grid of %s is empty. %s", qPrintable(tela()), qPrintable(mErros.join(' ')));
+        qFatal("The grid of %s is empty. %s", qPrintable(textoDe(tela())), qPrintable(mErros.join(' ')));
     return grade()->modelo()->indiceDe(nome);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/shell/sis_principal.h"
 #include "app/ui/grade_de_unidades.h"
+#include "app/ui/nomes_das_telas.h"
 #include "tests/support/ambiente_de_teste.h"
 #include "tests/support/banco_de_teste.h"
 
@@ -11,6 +12,11 @@ class QDialog;
 
 /// The offscreen platform warns at every change of a window's size limits.
 void calaAPlataforma();
+
+// A screen's name in a data table's column and in what QCOMPARE shows.
+Q_DECLARE_METATYPE(NomeDaTela)
+char* toString(NomeDaTela tela);
+char* toString(const std::optional<NomeDaTela>& tela);
 
 /// The real main window on a database of its own, at 1024 x 768 under Brazilian settings, driven by
 /// object name with real key and mouse events.
@@ -24,11 +30,11 @@ public:
     explicit Programa(Idioma idioma = Idioma::Portugues, Inicio inicio = Inicio::Automatico);
     ~Programa() override;
 
-    /// The name of the screen in front.
-    QString tela();
+    /// The name of the screen in front; none before the login.
+    std::optional<NomeDaTela> tela();
 
     /// Goes straight to a screen, as the step before it would.
-    void abre(const QString& tela, std::optional<int> chave);
+    void abre(NomeDaTela tela, std::optional<int> chave);
 
     /// A control of the screen in front, or else of the main window.
     template <typename Tipo = QWidget>

@@ -25,11 +25,17 @@ int projetoDe(TipoSimulacao simulacao)
 /// The screen in front, the control with the focus, and the current row of the list on it, if that has rows.
 QString ondeEsta(Programa& programa)
 {
-    QString onde = programa.tela() + ' ' + programa.foco();
+    QString onde = programa.tela()->texto() + ' ' + programa.foco();
     const auto* lista = programa.janela->pilha().atual()->findChild<ListaComMarcas*>();
     if (lista && lista->model()->rowCount() > 0)
         onde += ' ' + QString::number(lista->currentIndex().row());
     return onde;
+}
+
+/// What `ondeEsta` gives on `tela`.
+QString em(NomeDaTela tela, const char* resto)
+{
+    return tela.texto() + ' ' + resto;
 }
 
 } // namespace
@@ -40,7 +46,7 @@ class GestosTest : public QObject {
 private slots:
     void aDoubleClickOpensAScreenAsOneClickDoes_data()
     {
-        QTest::addColumn<QString>("tela");
+        QTest::addColumn<NomeDaTela>("tela");
         QTest::addColumn<TipoSimulacao>("simulacao");
         QTest::addColumn<QString>("antes");
         QTest::addColumn<QString>("botao");
@@ -49,53 +55,54 @@ private slots:
         const auto S = TipoSimulacao::Selecionamento, P = TipoSimulacao::Performance,
                    D = TipoSimulacao::DataSheet;
         const struct {
-            const char* tela;
+            NomeDaTela tela;
             TipoSimulacao simulacao;
             const char* antes; // Typed first.
             const char* botao;
-            const char* depois;
+            QString depois;
         } casos[] = {
-            {"cdConsProjeto", S, " ", "btnProximo", "cdProjeto txtDescricao"},
-            {"cdProjeto", S, "", "btnProximo", "cdSel_Modelo cboModelo"},
-            {"cdProjeto", S, "", "btnAnterior", "cdConsProjeto GridProjetos 0"},
-            {"cdSel_Modelo", S, "", "btnProximo", "Sel_Tipo_Simulacao optTipoSimulacao1"},
-            {"cdSel_Modelo", S, "", "btnAnterior", "cdProjeto txtDescricao"},
-            {"Sel_Tipo_Simulacao", S, "", "btnProximo", "SelDadosBasico txtTBSFrio"},
-            {"Sel_Tipo_Simulacao", S, "", "btnAnterior", "cdSel_Modelo cboModelo"},
-            {"SelDadosBasico", S, "", "btnProximo", "selSelecionamento txtCP1"},
-            {"SelDadosBasico", S, "", "btnAnterior", "Sel_Tipo_Simulacao optTipoSimulacao1"},
-            {"selSelecionamento", S, "", "btnProximo", "SelSeqSelecionamento picContainer"},
-            {"selSelecionamento", S, "", "btnAnterior", "SelDadosBasico txtTBSFrio"},
-            {"SelSeqSelecionamento", S, "", "btnProximo", "SelOpcional cboSel4"},
-            {"SelSeqSelecionamento", S, "", "btnAnterior", "selSelecionamento txtCP1"},
-            {"SelOpcional", S, "", "btnProximo", "SelApresentacaoCodigo picContainer"},
-            {"SelOpcional", S, "", "btnAnterior", "SelSeqSelecionamento picContainer"},
-            {"SelApresentacaoCodigo", S, "", "btnAnterior", "SelOpcional cboSel4"},
-            {"SelDadosBasico", P, "", "btnProximo", "SelSeqPerformance picContainer"},
-            {"SelDadosBasico", P, "", "btnAnterior", "Sel_Tipo_Simulacao optTipoSimulacao0"},
-            {"SelSeqPerformance", P, "", "btnProximo", "SelApresentacaoCodigo picContainer"},
-            {"SelSeqPerformance", P, "", "btnAnterior", "SelDadosBasico txtTBSFrio"},
-            {"SelApresentacaoCodigo", P, "", "btnAnterior", "SelSeqPerformance picContainer"},
-            {"Sel_Tipo_Simulacao", D, "", "btnProximo", "selDataSheet cboCapacidadeIni"},
-            {"selDataSheet", D, "", "btnProximo", "SelDataSheetResultado MSHFlexGrid1"},
-            {"selDataSheet", D, "", "btnAnterior", "Sel_Tipo_Simulacao optTipoSimulacao2"},
-            {"SelDataSheetResultado", D, "", "btnAnterior", "selDataSheet cboCapacidadeIni"},
-            {"selSelecionamento", S, "", "btnCadProjeto", "cdProjeto txtDescricao"},
-            {"selSelecionamento", S, "", "btnConsProjeto", "cdConsProjeto GridProjetos 0"},
-            {"selSelecionamento", S, "", "btnIdioma", "SelIdioma btnPortugues"},
-            {"selSelecionamento", S, "", "btnCadImagem", "cdImagem txtDescricao"},
-            {"selSelecionamento", S, "", "btnConsImagem", "cdconsImagem GridImagem 0"},
-            {"selSelecionamento", S, "", "btnImpTabelas", "prImpTabelas cboModelo"},
-            {"SelIdioma", S, "", "btnPortugues", "cdConsProjeto GridProjetos 0"},
+            {telas::cdConsProjeto, S, " ", "btnProximo", em(telas::cdProjeto, "txtDescricao")},
+            {telas::cdProjeto, S, "", "btnProximo", em(telas::cdSel_Modelo, "cboModelo")},
+            {telas::cdProjeto, S, "", "btnAnterior", em(telas::cdConsProjeto, "GridProjetos 0")},
+            {telas::cdSel_Modelo, S, "", "btnProximo", em(telas::Sel_Tipo_Simulacao, "optTipoSimulacao1")},
+            {telas::cdSel_Modelo, S, "", "btnAnterior", em(telas::cdProjeto, "txtDescricao")},
+            {telas::Sel_Tipo_Simulacao, S, "", "btnProximo", em(telas::SelDadosBasico, "txtTBSFrio")},
+            {telas::Sel_Tipo_Simulacao, S, "", "btnAnterior", em(telas::cdSel_Modelo, "cboModelo")},
+            {telas::SelDadosBasico, S, "", "btnProximo", em(telas::selSelecionamento, "txtCP1")},
+            {telas::SelDadosBasico, S, "", "btnAnterior", em(telas::Sel_Tipo_Simulacao, "optTipoSimulacao1")},
+            {telas::selSelecionamento, S, "", "btnProximo", em(telas::SelSeqSelecionamento, "picContainer")},
+            {telas::selSelecionamento, S, "", "btnAnterior", em(telas::SelDadosBasico, "txtTBSFrio")},
+            {telas::SelSeqSelecionamento, S, "", "btnProximo", em(telas::SelOpcional, "cboSel4")},
+            {telas::SelSeqSelecionamento, S, "", "btnAnterior", em(telas::selSelecionamento, "txtCP1")},
+            {telas::SelOpcional, S, "", "btnProximo", em(telas::SelApresentacaoCodigo, "picContainer")},
+            {telas::SelOpcional, S, "", "btnAnterior", em(telas::SelSeqSelecionamento, "picContainer")},
+            {telas::SelApresentacaoCodigo, S, "", "btnAnterior", em(telas::SelOpcional, "cboSel4")},
+            {telas::SelDadosBasico, P, "", "btnProximo", em(telas::SelSeqPerformance, "picContainer")},
+            {telas::SelDadosBasico, P, "", "btnAnterior", em(telas::Sel_Tipo_Simulacao, "optTipoSimulacao0")},
+            {telas::SelSeqPerformance, P, "", "btnProximo", em(telas::SelApresentacaoCodigo, "picContainer")},
+            {telas::SelSeqPerformance, P, "", "btnAnterior", em(telas::SelDadosBasico, "txtTBSFrio")},
+            {telas::SelApresentacaoCodigo, P, "", "btnAnterior",
+             em(telas::SelSeqPerformance, "picContainer")},
+            {telas::Sel_Tipo_Simulacao, D, "", "btnProximo", em(telas::selDataSheet, "cboCapacidadeIni")},
+            {telas::selDataSheet, D, "", "btnProximo", em(telas::SelDataSheetResultado, "MSHFlexGrid1")},
+            {telas::selDataSheet, D, "", "btnAnterior", em(telas::Sel_Tipo_Simulacao, "optTipoSimulacao2")},
+            {telas::SelDataSheetResultado, D, "", "btnAnterior", em(telas::selDataSheet, "cboCapacidadeIni")},
+            {telas::selSelecionamento, S, "", "btnCadProjeto", em(telas::cdProjeto, "txtDescricao")},
+            {telas::selSelecionamento, S, "", "btnConsProjeto", em(telas::cdConsProjeto, "GridProjetos 0")},
+            {telas::selSelecionamento, S, "", "btnIdioma", em(telas::SelIdioma, "btnPortugues")},
+            {telas::selSelecionamento, S, "", "btnCadImagem", em(telas::cdImagem, "txtDescricao")},
+            {telas::selSelecionamento, S, "", "btnConsImagem", em(telas::cdconsImagem, "GridImagem 0")},
+            {telas::selSelecionamento, S, "", "btnImpTabelas", em(telas::prImpTabelas, "cboModelo")},
+            {telas::SelIdioma, S, "", "btnPortugues", em(telas::cdConsProjeto, "GridProjetos 0")},
         };
         for (const auto& [tela, simulacao, antes, botao, depois] : casos)
-            QTest::addRow("%s %s %d", tela, botao, int(simulacao))
+            QTest::addRow("%s %s %d", qPrintable(tela.texto()), botao, int(simulacao))
                 << tela << simulacao << antes << botao << depois;
     }
 
     void aDoubleClickOpensAScreenAsOneClickDoes()
     {
-        QFETCH(QString, tela);
+        QFETCH(NomeDaTela, tela);
         QFETCH(TipoSimulacao, simulacao);
         QFETCH(QString, antes);
         QFETCH(QString, botao);
@@ -110,22 +117,22 @@ private slots:
     /// that presses it again would pass a step unseen, and save its defaults.
     void aRunOfClicksOpensOneScreen_data()
     {
-        QTest::addColumn<QString>("tela");
+        QTest::addColumn<NomeDaTela>("tela");
         QTest::addColumn<int>("vezes");
         QTest::addColumn<int>("intervalo");
         QTest::addColumn<QString>("depois");
 
         const struct {
-            const char* tela;
-            const char* depois;
+            NomeDaTela tela;
+            QString depois;
         } passos[] = {
-            {"cdSel_Modelo", "Sel_Tipo_Simulacao optTipoSimulacao1"},
-            {"Sel_Tipo_Simulacao", "SelDadosBasico txtTBSFrio"},
+            {telas::cdSel_Modelo, em(telas::Sel_Tipo_Simulacao, "optTipoSimulacao1")},
+            {telas::Sel_Tipo_Simulacao, em(telas::SelDadosBasico, "txtTBSFrio")},
         };
         for (const auto& [tela, depois] : passos) {
             for (const int vezes : {2, 3}) {
                 for (const int intervalo : {40, 120, 250})
-                    QTest::addRow("%s %d at %d ms", tela, vezes, intervalo)
+                    QTest::addRow("%s %d at %d ms", qPrintable(tela.texto()), vezes, intervalo)
                         << tela << vezes << intervalo << depois;
             }
         }
@@ -133,7 +140,7 @@ private slots:
 
     void aRunOfClicksOpensOneScreen()
     {
-        QFETCH(QString, tela);
+        QFETCH(NomeDaTela, tela);
         QFETCH(int, vezes);
         QFETCH(int, intervalo);
         Programa programa;
@@ -149,11 +156,11 @@ private slots:
         QTest::addColumn<int>("depois");
         QTest::addColumn<QString>("onde");
 
-        QTest::newRow("elsewhere, at once") << "btnAnterior" << 40 << "cdSel_Modelo cboModelo";
+        QTest::newRow("elsewhere, at once") << "btnAnterior" << 40 << em(telas::cdSel_Modelo, "cboModelo");
         QTest::newRow("at the same place, after the interval")
-            << "btnProximo" << 450 << "SelDadosBasico txtTBSFrio";
+            << "btnProximo" << 450 << em(telas::SelDadosBasico, "txtTBSFrio");
         QTest::newRow("at the same place, within it, is the run")
-            << "btnProximo" << 300 << "Sel_Tipo_Simulacao optTipoSimulacao1";
+            << "btnProximo" << 300 << em(telas::Sel_Tipo_Simulacao, "optTipoSimulacao1");
     }
 
     void aClickAimedAtTheNewScreenActs()
@@ -161,7 +168,7 @@ private slots:
         QFETCH(QString, botao);
         QFETCH(int, depois);
         Programa programa;
-        programa.abre("cdSel_Modelo", projetoDe(TipoSimulacao::Selecionamento));
+        programa.abre(telas::cdSel_Modelo, projetoDe(TipoSimulacao::Selecionamento));
         programa.clicaEmSerie("btnProximo", 2, 40);
         programa.clicaEmSerie(botao, 1, 0, depois);
         QTEST(ondeEsta(programa), "onde");
@@ -169,25 +176,26 @@ private slots:
 
     void aHeldKeyActsOnceOnEveryList_data()
     {
-        QTest::addColumn<QString>("tela");
+        QTest::addColumn<NomeDaTela>("tela");
         QTest::addColumn<int>("chave");
         QTest::addColumn<QString>("lista");
         QTest::addColumn<Qt::Key>("tecla");
         QTest::addColumn<QString>("depois");
 
-        QTest::newRow("a project opens once")
-            << "cdConsProjeto" << 0 << "GridProjetos" << Qt::Key_Return << "cdProjeto txtDescricao, 0 opened";
-        QTest::newRow("a tick is set once") << "cdConsProjeto" << 0 << "GridProjetos" << Qt::Key_Space
-                                            << "cdConsProjeto GridProjetos 0, 0 opened, ticked 1";
+        QTest::newRow("a project opens once") << telas::cdConsProjeto << 0 << "GridProjetos" << Qt::Key_Return
+                                              << em(telas::cdProjeto, "txtDescricao, 0 opened");
+        QTest::newRow("a tick is set once") << telas::cdConsProjeto << 0 << "GridProjetos" << Qt::Key_Space
+                                            << em(telas::cdConsProjeto, "GridProjetos 0, 0 opened, ticked 1");
         QTest::newRow("an attachment record opens once")
-            << "cdconsImagem" << 0 << "GridImagem" << Qt::Key_Return << "cdImagem txtDescricao 0, 0 opened";
-        QTest::newRow("a file opens once")
-            << "cdImagem" << 1 << "GridAnexo" << Qt::Key_Return << "cdImagem GridAnexo 0, 1 opened";
+            << telas::cdconsImagem << 0 << "GridImagem" << Qt::Key_Return
+            << em(telas::cdImagem, "txtDescricao 0, 0 opened");
+        QTest::newRow("a file opens once") << telas::cdImagem << 1 << "GridAnexo" << Qt::Key_Return
+                                           << em(telas::cdImagem, "GridAnexo 0, 1 opened");
     }
 
     void aHeldKeyActsOnceOnEveryList()
     {
-        QFETCH(QString, tela);
+        QFETCH(NomeDaTela, tela);
         QFETCH(int, chave);
         QFETCH(QString, lista);
         QFETCH(Qt::Key, tecla);
@@ -227,7 +235,7 @@ private slots:
         QFETCH(QString, caixa);
         QFETCH(Qt::Key, tecla);
         Programa programa;
-        programa.abre("cdProjeto", std::nullopt);
+        programa.abre(telas::cdProjeto, std::nullopt);
         programa.tecla("Casa");
         programa.acha(caixa)->setFocus();
         programa.segura(tecla);
@@ -241,7 +249,7 @@ private slots:
     void theAddressKeepsWhatWasTypedAfterAHeldEnter()
     {
         Programa programa;
-        programa.abre("cdProjeto", std::nullopt);
+        programa.abre(telas::cdProjeto, std::nullopt);
         programa.tecla("Casa");
         programa.segura(Qt::Key_Return);
         programa.segura(Qt::Key_Return);
@@ -249,7 +257,7 @@ private slots:
         programa.tecla("Rua A");
         QCOMPARE(programa.texto("txtendereco"), "Rua A");
         programa.clica("btnProximo");
-        QCOMPARE(programa.tela(), "cdSel_Modelo");
+        QCOMPARE(programa.tela(), telas::cdSel_Modelo);
         QCOMPARE(linhasDe("SELECT dsc_projeto, end_projeto FROM SEL_PROJETO"), "Casa|Rua A");
     }
 };

@@ -33,7 +33,7 @@ int abreQuartos(Programa& programa)
 {
     const int projeto = criaProjeto();
     criaItem(projeto);
-    programa.abre("selSelecionamento", projeto);
+    programa.abre(telas::selSelecionamento, projeto);
     return projeto;
 }
 
@@ -69,13 +69,13 @@ private slots:
         });
         programa.clica("btnProximo");
         QCOMPARE(tamanhoAoPintar, "0");
-        QCOMPARE(programa.tela(), "SelSeqSelecionamento");
+        QCOMPARE(programa.tela(), telas::SelSeqSelecionamento);
     }
 
     void aSecondClickDuringASlowSaveSkipsNoStep()
     {
         Programa programa;
-        programa.abre("cdSel_Modelo", criaProjeto());
+        programa.abre(telas::cdSel_Modelo, criaProjeto());
         std::function<void()> clique = cliqueAtrasadoEmProximo(programa);
         const auto demora = [](void* acao) {
             (*static_cast<std::function<void()>*>(acao))();
@@ -84,7 +84,7 @@ private slots:
         };
         sqlite3_commit_hook(conexaoNativa(adoCon), demora, &clique);
         programa.clica("btnProximo");
-        QCOMPARE(programa.tela(), "Sel_Tipo_Simulacao");
+        QCOMPARE(programa.tela(), telas::Sel_Tipo_Simulacao);
     }
 
     void theWheelGoesThroughTheRooms()
@@ -93,7 +93,7 @@ private slots:
         const int projeto = criaProjeto();
         for (int quarto = 1; quarto <= 30; ++quarto)
             criaItem(projeto, {.nroquarto = quarto});
-        programa.abre("SelSeqSelecionamento", projeto);
+        programa.abre(telas::SelSeqSelecionamento, projeto);
         QWheelEvent roda({20, 20}, {}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QApplication::sendEvent(programa.grade()->viewport(), &roda);
         QVERIFY(programa.grade()->columnAt(0) > 0);
@@ -105,7 +105,7 @@ private slots:
         abreQuartos(programa);
         const QPoint sobreProximo = programa.acha("btnProximo")->mapTo(programa.janela.get(), QPoint(20, 10));
         QTest::mouseDClick(programa.janela->windowHandle(), Qt::LeftButton, {}, sobreProximo);
-        QCOMPARE(programa.tela(), "SelSeqSelecionamento");
+        QCOMPARE(programa.tela(), telas::SelSeqSelecionamento);
     }
 
     void afterAnErrorTheUserCanGoBackButNotOn()
@@ -126,17 +126,17 @@ private slots:
 
     void copyingFromAGridWithoutACurrentCellCopiesNothing_data()
     {
-        QTest::addColumn<QString>("tela");
-        for (const char* tela : {"cdConsProjeto", "selSelecionamento", "selDataSheet"})
-            QTest::newRow(tela) << tela;
+        QTest::addColumn<NomeDaTela>("tela");
+        for (const NomeDaTela tela : {telas::cdConsProjeto, telas::selSelecionamento, telas::selDataSheet})
+            QTest::newRow(qPrintable(tela.texto())) << tela;
     }
 
     void copyingFromAGridWithoutACurrentCellCopiesNothing()
     {
-        QFETCH(QString, tela);
+        QFETCH(NomeDaTela, tela);
         Programa programa;
         programa.abre(tela, abreQuartos(programa));
-        if (tela == "selDataSheet")
+        if (tela == telas::selDataSheet)
             programa.clica("btnProximo");
         // A click beside the cells gives the focus like this.
         auto* grade = programa.janela->pilha().atual()->findChild<QTableView*>();
@@ -154,7 +154,7 @@ private slots:
         cldbSEL_PROJETO.Delete(abreQuartos(programa));
         programa.clica("btnProximo");
         QCOMPARE(programa.erros(), {"Ocorreu um erro.\n\nO projeto 1 não existe mais."});
-        QCOMPARE(programa.tela(), "selSelecionamento");
+        QCOMPARE(programa.tela(), telas::selSelecionamento);
     }
 };
 

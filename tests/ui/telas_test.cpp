@@ -11,6 +11,15 @@
 
 namespace {
 
+// A screen is asked for by one of the names of `telas`: no text converts to one, however it is spelt.
+static_assert(!std::is_constructible_v<NomeDaTela, const char*> &&
+              !std::is_constructible_v<NomeDaTela, QString>);
+static_assert(
+    !std::is_invocable_v<decltype(&PilhaDeTelas::mostra), PilhaDeTelas&, const char*, const Abertura&>);
+static_assert(!std::is_invocable_v<decltype(&PilhaDeTelas::abre), PilhaDeTelas&, QString, std::optional<int>,
+                                   const Abertura&>);
+static_assert(!std::is_invocable_v<decltype(&Programa::abre), Programa&, const char*, std::optional<int>>);
+
 /// The captions that have less room than their text needs.
 QStringList cortadas(const QWidget* janela)
 {
@@ -68,15 +77,16 @@ private slots:
 
         QStringList vistas;
         const auto confere = [&] {
-            vistas << programa.tela();
+            vistas << programa.tela()->texto();
+            QCOMPARE(programa.janela->pilha().atual()->objectName(), vistas.last());
             programa.fotografa(QString("%1-%2-%3")
                                    .arg(QTest::currentDataTag())
                                    .arg(vistas.size(), 2, 10, QChar('0'))
-                                   .arg(programa.tela()));
+                                   .arg(vistas.last()));
             QCOMPARE(programa.janela->size(), tamanho);
             QCOMPARE(cortadas(programa.janela.get()).join('|'), "");
         };
-        const auto avanca = [&](const QString& tela, int chave, int passos) {
+        const auto avanca = [&](NomeDaTela tela, int chave, int passos) {
             programa.abre(tela, chave);
             for (confere(); passos-- > 0; confere())
                 programa.clica("btnProximo");
@@ -86,10 +96,10 @@ private slots:
             programa.clica(botao);
             confere();
         }
-        avanca("cdImagem", 1, 0);
-        avanca("cdProjeto", selecao, 7);
-        avanca("SelSeqPerformance", performance, 0);
-        avanca("selDataSheet", dataSheet, 1);
+        avanca(telas::cdImagem, 1, 0);
+        avanca(telas::cdProjeto, selecao, 7);
+        avanca(telas::SelSeqPerformance, performance, 0);
+        avanca(telas::selDataSheet, dataSheet, 1);
         QCOMPARE(QSet(vistas.begin(), vistas.end()).size(), 16);
     }
 

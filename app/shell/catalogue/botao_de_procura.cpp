@@ -1,6 +1,6 @@
 #include "app/shell/catalogue/botao_de_procura.h"
 
-#include "app/ui/elementos.h"
+#include "app/ui/botao.h"
 #include "app/ui/gr_erro.h"
 #include "platform/ambiente.h"
 

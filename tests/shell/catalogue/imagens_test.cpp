@@ -111,13 +111,13 @@ private slots:
         QCOMPARE(anexos(), amostra + "; 3|1|2|Outra|NULL|NULL|NULL");
 
         programa.clica("btnSair");
-        QCOMPARE(programa.tela(), "cdConsProjeto");
+        QCOMPARE(programa.tela(), telas::cdConsProjeto);
     }
 
     void aFileComesBackByteForByte()
     {
         Programa programa;
-        programa.abre("cdImagem", 1);
+        programa.abre(telas::cdImagem, 1);
         QByteArray binario("\0'\r\n\xFF", 5);
         for (QRandomGenerator sorteio(1); binario.size() < 300'000;)
             binario += char(sorteio.generate());
@@ -148,12 +148,12 @@ private slots:
     {
         Programa programa;
         criaAnexos();
-        programa.abre("cdImagem", 7);
+        programa.abre(telas::cdImagem, 7);
         cliqueDuplo(programa, "GridAnexo", 0);
         QVERIFY(programa.erros().join("").contains("não tem arquivo"));
 
         ExecuteSQL("UPDATE SEL_MODELO_ANEXO SET anexo = '../../fora.png' WHERE cod_anexo = 1");
-        programa.abre("cdImagem", 1);
+        programa.abre(telas::cdImagem, 1);
         programa.ambiente.temAplicativo = false;
         programa.tecla("\t\t\t\t\t\t\n");
         QCOMPARE(programa.mensagens(), {"Nenhum aplicativo abriu o arquivo. Ele está em:\n" +
@@ -179,7 +179,7 @@ private slots:
             {"/proc/self/mem", "Não foi possível anexar"}, // It opens, and then fails to be read.
             {criaArquivo(programa, "bom.png"), "recusado"},
         };
-        programa.abre("cdImagem", 1);
+        programa.abre(telas::cdImagem, 1);
         for (const auto& [caminho, motivo] : casos) {
             anexa(programa, caminho);
             QVERIFY2(programa.erros().join("").contains(motivo), qPrintable(caminho));
@@ -191,7 +191,7 @@ private slots:
     void writingToARecordDeletedMeanwhileIsReported()
     {
         Programa programa;
-        programa.abre("cdImagem", 1);
+        programa.abre(telas::cdImagem, 1);
         ExecuteSQL("DELETE FROM SEL_MODELO_ANEXO");
         anexa(programa, criaArquivo(programa, "foto.jpg"));
         programa.clica("btnSalvar");
@@ -215,13 +215,13 @@ private slots:
         programa.clica("btnSalvar");
         QCOMPARE(programa.mensagens(), {"Registro Atualizado com sucesso!"});
         programa.clica("btnSair");
-        QCOMPARE(programa.tela(), "cdconsImagem");
+        QCOMPARE(programa.tela(), telas::cdconsImagem);
         QVERIFY(linhas(programa, "GridImagem").contains("|4|Guia|"));
 
         // The cursor is still on that row, whose record somebody now deletes.
         ExecuteSQL("DELETE FROM SEL_MODELO_ANEXO WHERE cod_anexo = 8");
         programa.tecla("\n");
-        QCOMPARE(programa.tela(), "cdconsImagem");
+        QCOMPARE(programa.tela(), telas::cdconsImagem);
         programa.tecla(Qt::Key_Down);
         programa.tecla("\n");
         QCOMPARE(programa.texto("lblCodigo"), "7");
