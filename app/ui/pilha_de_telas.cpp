@@ -143,15 +143,28 @@ bool PilhaDeTelas::eventFilter(QObject* alvo, QEvent* evento)
     case QEvent::MouseButtonRelease:
         return std::exchange(mDescartaToque, false);
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        if (!eRepeticao(*static_cast<QKeyEvent*>(evento))) {
+    case QEvent::KeyRelease: {
+        const auto& tecla = *static_cast<QKeyEvent*>(evento);
+        if (!eRepeticao(tecla)) {
             if (evento->type() == QEvent::KeyPress) {
                 mTrocasNaTecla = mTrocas;
                 mFocoNaTecla = QApplication::focusWidget();
             }
             return false;
         }
-        return mTrocasNaTecla != mTrocas || QApplication::focusWidget() != mFocoNaTecla;
+        if (mTrocasNaTecla != mTrocas || QApplication::focusWidget() != mFocoNaTecla)
+            return true;
+        if (tecla.isAutoRepeat())
+            return false;
+        // A repeat that X left unmarked goes on marked, so that a button or a list, which acts once for a
+        // held key, knows it too. It passes here again, marked.
+        QKeyEvent marcada(tecla.type(), tecla.key(), tecla.modifiers(), tecla.nativeScanCode(),
+                          tecla.nativeVirtualKey(), tecla.nativeModifiers(), tecla.text(), true,
+                          tecla.count(), tecla.device());
+        marcada.setTimestamp(tecla.timestamp());
+        QCoreApplication::sendEvent(alvo, &marcada);
+        return true;
+    }
     default:
         return false;
     }

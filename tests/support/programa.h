@@ -56,9 +56,13 @@ public:
     void tecla(const QString& teclas);
     void tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {});
 
+    /// How X hands over the repeats of a held key: marked as such, or, when the press did not yet wait
+    /// behind the release, unmarked and told only by their one moment.
+    enum class Repeticoes { Marcadas, SoPeloMomento };
+
     /// Holds a key down through the window: it goes down, repeats, and comes up, each time into
     /// whatever has the focus by then. As on X, each repeat is a release and a press.
-    void segura(Qt::Key tecla, int repeticoes = 5);
+    void segura(Qt::Key tecla, int repeticoes = 5, Repeticoes repeticao = Repeticoes::Marcadas);
 
     /// Replaces what a box or lookup holds by typing; the focus stays in it.
     void digita(const QString& nome, const QString& teclas);
@@ -109,3 +113,5 @@ private:
     QStringList mErros;
     QSet<QString> mTermos;
 };
+
+Q_DECLARE_METATYPE(Programa::Repeticoes)

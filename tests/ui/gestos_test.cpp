@@ -181,16 +181,23 @@ private slots:
         QTest::addColumn<QString>("lista");
         QTest::addColumn<Qt::Key>("tecla");
         QTest::addColumn<QString>("depois");
+        QTest::addColumn<Programa::Repeticoes>("repeticoes");
 
-        QTest::newRow("a project opens once") << telas::cdConsProjeto << 0 << "GridProjetos" << Qt::Key_Return
-                                              << em(telas::cdProjeto, "txtDescricao, 0 opened");
-        QTest::newRow("a tick is set once") << telas::cdConsProjeto << 0 << "GridProjetos" << Qt::Key_Space
-                                            << em(telas::cdConsProjeto, "GridProjetos 0, 0 opened, ticked 1");
-        QTest::newRow("an attachment record opens once")
-            << telas::cdconsImagem << 0 << "GridImagem" << Qt::Key_Return
-            << em(telas::cdImagem, "txtDescricao 0, 0 opened");
-        QTest::newRow("a file opens once") << telas::cdImagem << 1 << "GridAnexo" << Qt::Key_Return
-                                           << em(telas::cdImagem, "GridAnexo 0, 1 opened");
+        for (const auto& [forma, repeticoes] : {std::pair("marked", Programa::Repeticoes::Marcadas),
+                                                std::pair("unmarked", Programa::Repeticoes::SoPeloMomento)}) {
+            QTest::addRow("a project opens once, %s", forma)
+                << telas::cdConsProjeto << 0 << "GridProjetos" << Qt::Key_Return
+                << em(telas::cdProjeto, "txtDescricao, 0 opened") << repeticoes;
+            QTest::addRow("a tick is set once, %s", forma)
+                << telas::cdConsProjeto << 0 << "GridProjetos" << Qt::Key_Space
+                << em(telas::cdConsProjeto, "GridProjetos 0, 0 opened, ticked 1") << repeticoes;
+            QTest::addRow("an attachment record opens once, %s", forma)
+                << telas::cdconsImagem << 0 << "GridImagem" << Qt::Key_Return
+                << em(telas::cdImagem, "txtDescricao 0, 0 opened") << repeticoes;
+            QTest::addRow("a file opens once, %s", forma)
+                << telas::cdImagem << 1 << "GridAnexo" << Qt::Key_Return
+                << em(telas::cdImagem, "GridAnexo 0, 1 opened") << repeticoes;
+        }
     }
 
     void aHeldKeyActsOnceOnEveryList()
@@ -199,11 +206,12 @@ private slots:
         QFETCH(int, chave);
         QFETCH(QString, lista);
         QFETCH(Qt::Key, tecla);
+        QFETCH(Programa::Repeticoes, repeticoes);
         Programa programa;
         projetoDe(TipoSimulacao::Selecionamento);
         programa.abre(tela, chave);
         programa.acha(lista)->setFocus();
-        programa.segura(tecla);
+        programa.segura(tecla, 5, repeticoes);
 
         QString depois =
             ondeEsta(programa) + ", " + QString::number(programa.ambiente.abertos.size()) + " opened";
