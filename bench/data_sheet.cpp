@@ -126,7 +126,7 @@ Medida folhaLarga()
 const Casos casos{
     {"data sheet: grid of 7,776 points", {.vezes = 5}, grade},
     {"data sheet: report of 7,776 points", {.vezes = 5}, relatorio},
-    {"data sheet: widest by flow against 7,776 points by delta", {.vezes = 12, .picoEmMB = 0}, folhaLarga},
+    {"data sheet: widest by flow against 7,776 by delta", {.vezes = 12, .picoEmMB = 0}, folhaLarga},
 };
 
 } // namespace

@@ -95,7 +95,7 @@ QStringList colunas(const Caso& caso, const Medida& medida)
 
 void imprime(const QStringList& colunas)
 {
-    constexpr int larguras[] = {-44, 11, 11, 8, 8, 7, 7, 0};
+    constexpr int larguras[] = {-50, 11, 11, 8, 8, 7, 7, 0};
     QStringList alinhadas;
     for (qsizetype i = 0; i < colunas.size(); ++i)
         alinhadas << QString("%1").arg(colunas[i], larguras[i]);
