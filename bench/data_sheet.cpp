@@ -15,26 +15,27 @@ namespace {
 
 constexpr int pontos = 7776;
 
-/// 8 sizes x 3 speeds x 9 dry bulbs x 6 water temperatures x 6 deltas.
-void digitaIntervalos(DataSheet& programa)
-{
-    programa.escolhe("cboVelocidadeFim", "ALTA");
-    programa.intervalo("TBS", "22 30");
-    programa.digita("txtTBUIni", "18");
-    programa.intervalo("TAgua", "5 10");
-    programa.intervalo("Delta", "3 8");
-}
+/// The water of a sheet, at 8 sizes x 3 speeds x 9 dry bulbs.
+struct Agua {
+    const char* tAgua;
+    const char* linha; ///< "Delta" or "Fluxo".
+    const char* valores;
+};
 
-/// Near the most rows that the screen takes, over the whole of the catalogue's air and water: 8 sizes x
-/// 3 speeds x 9 dry bulbs x 7 water temperatures x 48 flows, 72,576 combinations. The catalogue's
-/// differences reach about half of them.
-void digitaIntervalosLargos(DataSheet& programa)
+/// 6 water temperatures x 6 deltas: 7,776 points.
+constexpr Agua porDeltas{"5 10", "Delta", "3 8"};
+
+/// Near the most rows that the screen takes, over the whole of the catalogue's water: 7 water temperatures
+/// x 48 flows, 72,576 combinations. The catalogue's differences reach about half of them.
+constexpr Agua largaPorFluxos{"5 11", "Fluxo", "0,05 0,52 0,01"};
+
+void digitaIntervalos(DataSheet& programa, const Agua& agua = porDeltas)
 {
     programa.escolhe("cboVelocidadeFim", "ALTA");
     programa.intervalo("TBS", "22 30");
     programa.digita("txtTBUIni", "18");
-    programa.intervalo("TAgua", "5 11");
-    programa.intervalo("Fluxo", "0,05 0,52 0,01");
+    programa.intervalo("TAgua", agua.tAgua);
+    programa.intervalo(agua.linha, agua.valores);
 }
 
 /// Straight on Qt SQL, so that it holds none of the program's own cost.
@@ -102,9 +103,9 @@ Medida relatorio()
 /// The widest sheet by flow against the benchmark's by delta, each run and shown by one click.
 Medida folhaLarga()
 {
-    const auto clique = [](const std::function<void(DataSheet&)>& digita) {
+    const auto clique = [](const Agua& agua) {
         DataSheet programa;
-        digita(programa);
+        digitaIntervalos(programa, agua);
         const QString arquivo = vgsCaminhoBase + vgsNomeBase;
         const qint64 antes = QFileInfo(arquivo).size();
         const Tempo tempo = cronometra([&] { programa.clica("btnProximo"); });
@@ -113,8 +114,8 @@ Medida folhaLarga()
         return std::tuple(tempo, numeroDe("SELECT count(*) FROM DADOS_DATA_SHEET"),
                           (QFileInfo(arquivo).size() - antes) / 1e6);
     };
-    const auto [pequena, pontosPequenos, crescimentoPequeno] = clique(digitaIntervalos);
-    const auto [larga, pontos, crescimento] = clique(digitaIntervalosLargos);
+    const auto [pequena, pontosPequenos, crescimentoPequeno] = clique(porDeltas);
+    const auto [larga, pontos, crescimento] = clique(largaPorFluxos);
     return {larga, pequena.segundos,
             QString("%1 points against %2; file grew %3 MB and %4 MB")
                 .arg(pontos)
