@@ -20,10 +20,13 @@ width=$(xdotool getwindowgeometry --shell "$notice" | sed -n 's/^WIDTH=//p')
 
 echo "COMMIT;" >&4
 exec 4>&-
-main_shown() { [ -n "$(windows)" ] && [ "$(windows)" != "$notice" ]; }
-await main_shown
-main=$(windows)
-expect "windows once the file is free" 1 "$(wc -w <<<"$main")"
+# A listing taken while the notice goes may be short of a window, or hold both: the main window counts
+# once it is listed alone.
+main_alone() {
+    main=$(windows)
+    [ -n "$main" ] && [ "$main" != "$notice" ] && [ "$(wc -w <<<"$main")" = 1 ]
+}
+await main_alone
 expect "caption once the file is free" "$caption" "$(xdotool getwindowname "$main")"
 xdotool windowfocus "$main"
 xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Return # SAIR
