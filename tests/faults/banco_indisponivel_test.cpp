@@ -379,7 +379,7 @@ private slots:
             QCOMPARE(antigos(), plantados);
             QCOMPARE(resultadosErrados(), QStringList());
         }
-        // In the same session, once the obstacle is gone.
+        // In the same run of the program, once the obstacle is gone.
         programa.clica(selecao.botao);
         QCOMPARE(programa.erros(), QStringList());
         QVERIFY(selecao.feito());
