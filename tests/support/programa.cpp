@@ -189,7 +189,6 @@ void Programa::clicaEmSerie(const QString& nome, int vezes, int intervalo, int d
 
 void Programa::segura(Qt::Key tecla, int repeticoes, Repeticoes repeticao)
 {
-    const bool marcadas = repeticao == Repeticoes::Marcadas;
     const char ascii = QTest::keyToAscii(tecla);
     const QString texto = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
     // The toolkit stamps these events with the millisecond, and on a keyboard a key that has just come up
@@ -198,19 +197,14 @@ void Programa::segura(Qt::Key tecla, int repeticoes, Repeticoes repeticao)
     QTest::simulateEvent(janela->windowHandle(), true, tecla, {}, texto, false);
     assenta();
     for (int vez = 0; vez < repeticoes; ++vez) {
-        if (marcadas) {
-            QTest::simulateEvent(janela->windowHandle(), false, tecla, {}, texto, true);
-            QTest::simulateEvent(janela->windowHandle(), true, tecla, {}, texto, true);
-        } else {
-            // The toolkit cannot stamp two of its events with one moment, as X does these; so they go to
-            // the window with a moment of their own, far from any that it gives.
-            static quint64 momento = quint64(1) << 40;
-            ++momento;
-            for (const QEvent::Type tipo : {QEvent::KeyRelease, QEvent::KeyPress}) {
-                QKeyEvent evento(tipo, tecla, {}, texto);
-                evento.setTimestamp(momento);
-                QCoreApplication::sendEvent(janela->windowHandle(), &evento);
-            }
+        // The toolkit cannot stamp two of its events with one moment, as X does these; so they go to the
+        // window with a moment of their own, far from any that it gives.
+        static quint64 momento = quint64(1) << 40;
+        ++momento;
+        for (const QEvent::Type tipo : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent evento(tipo, tecla, {}, texto, repeticao == Repeticoes::Marcadas);
+            evento.setTimestamp(momento);
+            QCoreApplication::sendEvent(janela->windowHandle(), &evento);
         }
         assenta();
     }
