@@ -54,25 +54,26 @@ Campos camposDe(Tipo tipo, const EntradasDoTipo& entradas)
 
 } // namespace
 
-Entradas sCarregaValoresDefault(const Projeto& projeto)
-{
-    const auto base = leItens(projeto, "nroquarto = 0");
-    return base.empty() ? Entradas() : base.front().entradas;
-}
-
 std::vector<CondicoesDoItem> sCarregaDadosQuartos(const Projeto& projeto)
 {
     return leItens(projeto, "nroquarto > 0");
 }
 
-void fGravaValoresDefault(const Projeto& projeto, const Entradas& entradas, Alcance alcance)
+ValoresDefault sCarregaValoresDefault(const Projeto& projeto)
+{
+    const auto base = leItens(projeto, "nroquarto = 0");
+    return {base.empty() ? Entradas() : base.front().entradas, sCarregaDadosQuartos(projeto)};
+}
+
+void fGravaValoresDefault(const Projeto& projeto, const ValoresDefault& lidos, const Entradas& entradas,
+                          Alcance alcance)
 {
     const QString doProjeto = "cod_projeto = ? AND ind_tipo = ?";
     const QString linhas = "cod_item IN (SELECT cod_item FROM SEL_PROJETO_ITEM WHERE " + doProjeto +
                            ") AND cod_tipo = ?" + (alcance == Alcance::SemCondicoes ? " AND nro_at = 0" : "");
 
     Transacao transacao;
-    exigeProjeto(projeto.codigo);
+    exigeLido(projeto, lidos, &sCarregaValoresDefault);
     for (const Tipo tipo : {Tipo::Refrigeracao, Tipo::Aquecimento}) {
         if (!projeto.funcoes.tem(tipo))
             continue;
@@ -94,10 +95,11 @@ void fGravaValoresDefault(const Projeto& projeto, const Entradas& entradas, Alca
     transacao.confirma();
 }
 
-void fGravaDadosQuartos(const Projeto& projeto, const std::vector<CondicoesDoItem>& quartos)
+void fGravaDadosQuartos(const Projeto& projeto, const std::vector<CondicoesDoItem>& lidos,
+                        const std::vector<CondicoesDoItem>& quartos)
 {
     Transacao transacao;
-    exigeQuartos(projeto, quartos, &CondicoesDoItem::item);
+    exigeLido(projeto, lidos, &sCarregaDadosQuartos);
     for (const auto& [item, entradas] : quartos) {
         Campos doItem{{"cod_velocidade", entradas.velocidade},
                       {"perda_carga", entradas.perdaDeCarga},

@@ -14,6 +14,8 @@ struct EntradasDoTipo {
     std::optional<double> tAgua;
     std::optional<double> delta;
     std::optional<double> fluxo;
+
+    bool operator==(const EntradasDoTipo&) const = default;
 };
 
 struct Entradas {
@@ -25,6 +27,8 @@ struct Entradas {
 
     EntradasDoTipo& de(Tipo tipo) { return tipo == Tipo::Refrigeracao ? frio : quente; }
     const EntradasDoTipo& de(Tipo tipo) const { return tipo == Tipo::Refrigeracao ? frio : quente; }
+
+    bool operator==(const Entradas&) const = default;
 };
 
 /// A box of the design conditions: what both screens, their checks and the rooms' grid know it by.

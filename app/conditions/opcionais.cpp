@@ -14,16 +14,16 @@ constexpr int posicaoRestrita = 5;
 constexpr int valorDosMenores = 1;
 constexpr int maiorCodigoDosMenores = 24;
 
-bool eDosMaiores(const Linha& quarto)
+bool eDosMaiores(const OpcionaisGravados::Quarto& quarto)
 {
-    const auto codigo = quarto.opcional<QString>("dsc_codigo");
+    const auto& codigo = quarto.codigoDaCapacidade;
     const auto numero = codigo ? leNumeroComQualquerMarca(*codigo) : 0;
     if (!numero)
-        throw Erro("O código da capacidade não é um número: " + *codigo, Erro::TipoIncompativel);
+        throw Erro("O código da capacidade não é um número: " + codigo.value_or(""), Erro::TipoIncompativel);
     return *numero > maiorCodigoDosMenores;
 }
 
-Opcoes valoresPara(const Linha& quarto, const Posicao& posicao, bool heavy)
+Opcoes valoresPara(const OpcionaisGravados::Quarto& quarto, const Posicao& posicao, bool heavy)
 {
     QString sql = "SELECT cod_valor AS chave, dsc_valor AS descricao FROM SEL_VALOR WHERE cod_codigo = ?";
     Valores valores{posicao.codigo};
@@ -34,14 +34,14 @@ Opcoes valoresPara(const Linha& quarto, const Posicao& posicao, bool heavy)
 
     if (posicao.dependeDaCapacidade) {
         exige("cod_valor IN (SELECT cod_valor FROM SEL_VALOR_CAPACIDADE WHERE cod_capacidade = ?)",
-              quarto["cod_capacidade"]);
+              quarto.capacidade);
         exige("dsc_codigo = ? COLLATE NOCASE", heavy ? "H" : "K");
     } else if (posicao.codigo == posicaoRestrita) {
         if (eDosMaiores(quarto))
             exige("cod_valor <> ?", valorDosMenores);
         if (heavy)
             exige("cod_valor IN (SELECT cod_valor FROM SEL_VALOR_FREQUENCIA WHERE cod_frequencia = ?)",
-                  quarto["cod_frequencia"]);
+                  quarto.frequencia);
     }
     return leOpcoes(sql + " ORDER BY cod_valor", valores);
 }
@@ -74,32 +74,44 @@ std::map<std::pair<int, int>, Escolhido> leEscolhas(const Projeto& projeto)
     return escolhas;
 }
 
-Opcionais sCarregaOpcionais(const Projeto& projeto)
+OpcionaisGravados leOpcionaisGravados(const Projeto& projeto)
 {
-    Opcionais opcionais{lePosicoes(projeto)};
-    auto escolhas = leEscolhas(projeto);
-
-    // Rooms of one size and frequency have the same label and the same lists, and there are few such kinds.
-    std::map<std::pair<int, int>, OpcionaisDoQuarto> tipos;
+    OpcionaisGravados gravados{.escolhas = leEscolhas(projeto)};
     for (const Linha& linha : OpenSnapshot(R"(
-            SELECT I.cod_item, I.cod_capacidade, I.cod_frequencia, C.dsc_codigo
+            SELECT I.cod_item, I.cod_capacidade, I.cod_frequencia, C.dsc_codigo, I.cod_montado
             FROM SEL_PROJETO_ITEM I LEFT JOIN SEL_CAPACIDADE C ON C.cod_capacidade = I.cod_capacidade
             WHERE cod_projeto = ? AND ind_tipo = ? AND nroquarto > 0 ORDER BY nroquarto, I.cod_item)",
                                            {projeto.codigo, projeto.tipo})) {
-        const int item = linha.inteiro("cod_item");
-        const auto [tipo, novo] =
-            tipos.try_emplace({linha.inteiro("cod_capacidade"), linha.inteiro("cod_frequencia")});
+        gravados.quartos.push_back({linha.inteiro("cod_item"), linha.inteiro("cod_capacidade"),
+                                    linha.opcional<int>("cod_frequencia"),
+                                    linha.opcional<QString>("dsc_codigo"), linha.texto("cod_montado")});
+    }
+    return gravados;
+}
+
+Opcionais sCarregaOpcionais(const Projeto& projeto)
+{
+    Opcionais opcionais{lePosicoes(projeto), {}, leOpcionaisGravados(projeto)};
+
+    // Rooms of one size and frequency have the same label and the same lists, and there are few such kinds.
+    std::map<std::pair<int, std::optional<int>>, OpcionaisDoQuarto> tipos;
+    for (const OpcionaisGravados::Quarto& gravado : opcionais.gravados.quartos) {
+        const auto [tipo, novo] = tipos.try_emplace({gravado.capacidade, gravado.frequencia});
         if (novo) {
-            tipo->second.tamanho = clBusRegra().fTamanhoSelecionado(item);
+            tipo->second.tamanho = clBusRegra().fTamanhoSelecionado(gravado.item);
             for (const Posicao& posicao : opcionais.posicoes)
                 tipo->second.escolhas.push_back(
-                    {valoresPara(linha, posicao, projeto.pressao == Pressao::Heavy)});
+                    {valoresPara(gravado, posicao, projeto.pressao == Pressao::Heavy)});
         }
 
         OpcionaisDoQuarto& quarto = opcionais.quartos.emplace_back(tipo->second);
-        quarto.item = item;
-        for (size_t i = 0; i < opcionais.posicoes.size(); ++i)
-            quarto.escolhas[i].valor = escolhas[{item, opcionais.posicoes[i].codigo}].valor;
+        quarto.item = gravado.item;
+        for (size_t i = 0; i < opcionais.posicoes.size(); ++i) {
+            const auto escolha =
+                opcionais.gravados.escolhas.find({gravado.item, opcionais.posicoes[i].codigo});
+            if (escolha != opcionais.gravados.escolhas.end())
+                quarto.escolhas[i].valor = escolha->second.valor;
+        }
     }
     return opcionais;
 }
@@ -108,7 +120,7 @@ void fGravaOpcionais(const Projeto& projeto, const Opcionais& opcionais)
 {
     const clBusRegra objRegra;
     Transacao transacao;
-    exigeQuartos(projeto, opcionais.quartos, &OpcionaisDoQuarto::item);
+    exigeLido(projeto, opcionais.gravados, &leOpcionaisGravados);
     for (const OpcionaisDoQuarto& quarto : opcionais.quartos) {
         for (size_t i = 0; i < opcionais.posicoes.size(); ++i) {
             const int codigo = opcionais.posicoes[i].codigo;

@@ -1,6 +1,5 @@
 #include "app/conditions/sel_dados_basico.h"
 
-#include "app/conditions/condicoes_gravadas.h"
 #include "app/ui/estilo.h"
 #include "app/ui/nomes_das_telas.h"
 #include "app/ui/tabela_de_campos.h"
@@ -75,7 +74,8 @@ Combo* SelDadosBasico::poeLista(QualCampo qual)
 
 void SelDadosBasico::carrega()
 {
-    const Entradas gravadas = sCarregaValoresDefault(projeto());
+    mLidos = sCarregaValoresDefault(projeto());
+    const Entradas& gravadas = mLidos.base;
     for (const auto& [campo, caixa] : mCaixas) {
         const bool aplicavel = projeto().funcoes.tem(campo.tipo);
         caixa->setValue(gravadas.de(campo.tipo).*campo.valor);
@@ -114,8 +114,8 @@ void SelDadosBasico::proximo()
     if (!aceita(validaPadroes(entradas(), projeto().funcoes, projeto().pressao), caixaPadrao))
         return;
     const bool performance = projeto().tipo == TipoSimulacao::Performance;
-    fGravaValoresDefault(projeto(), entradas(),
+    fGravaValoresDefault(projeto(), mLidos, entradas(),
                          performance || chkResetaUnidade->isChecked() ? Alcance::Todas
                                                                       : Alcance::SemCondicoes);
-    vaiPara(performance ? telas::SelSeqPerformance : telas::selSelecionamento);
+    vaiDepoisDeGravar(performance ? telas::SelSeqPerformance : telas::selSelecionamento);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/conditions/entradas_das_condicoes.h"
+#include "app/conditions/condicoes_gravadas.h"
 #include "app/ui/controles.h"
 #include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"
@@ -28,5 +28,6 @@ private:
     Combo* cboPerda_carga;
     Combo* cboFrequencia;
     QCheckBox* chkResetaUnidade;
+    ValoresDefault mLidos;
     QWidgetList mSoHeavy; ///< The rows of the lists that only the heavy version shows.
 };

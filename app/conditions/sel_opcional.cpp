@@ -54,7 +54,8 @@ void SelOpcional::grava()
 void SelOpcional::vaiPara(NomeDaTela tela, const std::function<void(Tela&)>& prepara)
 {
     // A failed save is reported and the button still leads on: all three save, so there is no other way out.
-    if (mGrade->modelo())
-        protegido([this] { grava(); });
-    Passo::vaiPara(tela, prepara);
+    if (mGrade->modelo() && protegido([this] { grava(); }))
+        vaiDepoisDeGravar(tela, prepara);
+    else
+        Passo::vaiPara(tela, prepara);
 }

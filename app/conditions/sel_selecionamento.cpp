@@ -98,24 +98,25 @@ void selSelecionamento::celulaDeixada(int linha, int quarto)
         modelo.defineNumero(linha == delta ? fluxo : delta, quarto, std::nullopt);
 }
 
-void selSelecionamento::leColunas()
+std::vector<CondicoesDoItem> selSelecionamento::leColunas() const
 {
     const ModeloDeUnidades& modelo = *mGrade->modelo();
+    std::vector<CondicoesDoItem> quartos = mQuartos;
     for (int quarto = 0; quarto < modelo.columnCount(); ++quarto) {
-        Entradas& entradas = mQuartos[quarto].entradas;
+        Entradas& entradas = quartos[quarto].entradas;
         for (const CampoDeEntrada& campo : camposDeEntrada)
             entradas.de(campo.tipo).*campo.valor = modelo.numero(linhaDe(campo.qual), quarto);
         entradas.velocidade = modelo.numero(linhaDe(QualCampo::Velocidade), quarto);
         entradas.perdaDeCarga = modelo.numero(linhaDe(QualCampo::PressaoExterna), quarto);
         entradas.frequencia = modelo.numero(linhaDe(QualCampo::Frequencia), quarto);
     }
+    return quartos;
 }
 
-bool selSelecionamento::fValidaCampos()
+bool selSelecionamento::fValidaCampos(const std::vector<CondicoesDoItem>& quartos)
 {
-    for (int quarto = 0; quarto < int(mQuartos.size()); ++quarto) {
-        if (const auto falha =
-                validaQuarto(mQuartos[quarto].entradas, projeto().funcoes, projeto().pressao)) {
+    for (int quarto = 0; quarto < int(quartos.size()); ++quarto) {
+        if (const auto falha = validaQuarto(quartos[quarto].entradas, projeto().funcoes, projeto().pressao)) {
             const int linha = linhaDe(*falha->campo);
             mGrade->rolaAte(linha, quarto);
             avisa(this, falha->mensagem);
@@ -128,9 +129,9 @@ bool selSelecionamento::fValidaCampos()
 
 void selSelecionamento::proximo()
 {
-    leColunas();
-    if (!fValidaCampos())
+    const std::vector<CondicoesDoItem> quartos = leColunas();
+    if (!fValidaCampos(quartos))
         return;
-    fGravaDadosQuartos(projeto(), mQuartos);
-    vaiPara(telas::SelSeqSelecionamento);
+    fGravaDadosQuartos(projeto(), mQuartos, quartos);
+    vaiDepoisDeGravar(telas::SelSeqSelecionamento);
 }

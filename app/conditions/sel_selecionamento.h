@@ -16,9 +16,10 @@ private:
     void proximo() override;
 
     void celulaDeixada(int linha, int quarto);
-    void leColunas();
-    bool fValidaCampos();
+    /// What the rooms' columns hold now.
+    std::vector<CondicoesDoItem> leColunas() const;
+    bool fValidaCampos(const std::vector<CondicoesDoItem>& quartos);
 
     GradeDeUnidades* mGrade;
-    std::vector<CondicoesDoItem> mQuartos;
+    std::vector<CondicoesDoItem> mQuartos; ///< As the file held them when the screen showed them.
 };

@@ -3,7 +3,10 @@
 #include "app/core/database.h"
 #include "app/core/tabelas.h"
 #include "app/core/traducao.h"
+#include "app/core/transacao.h"
 #include "platform/erro.h"
+
+#include <tuple>
 
 namespace {
 
@@ -12,30 +15,30 @@ namespace {
     throw Erro(QString("O projeto %1 não existe mais.").arg(cod_projeto));
 }
 
-Linha registroDoProjeto(int cod_projeto)
+/// The project's own columns, without what other tables say of its choices.
+Projeto doRegistro(int cod_projeto)
 {
     const auto registro = cldbSEL_PROJETO.Registro({cod_projeto});
     if (!registro)
         naoExiste(cod_projeto);
-    return *registro;
+    return {
+        .codigo = cod_projeto,
+        .data = registro->data("dat_projeto"),
+        .nome = registro->texto("dsc_projeto"),
+        .modelo = registro->opcional<int>("cod_modelo"),
+        .tubo = registro->opcional<int>("cod_tubo"),
+        .fila = registro->opcional<int>("cod_fila"),
+        .pressao = Pressao(registro->inteiro("cod_pressao")),
+        .tipo = TipoSimulacao(registro->inteiro("ind_tipo")),
+        .nroQuartos = registro->opcional<int>("nroquarto"),
+    };
 }
 
 } // namespace
 
 Projeto leProjeto(int cod_projeto)
 {
-    const Linha registro = registroDoProjeto(cod_projeto);
-    Projeto projeto{
-        .codigo = cod_projeto,
-        .data = registro.data("dat_projeto"),
-        .nome = registro.texto("dsc_projeto"),
-        .modelo = registro.opcional<int>("cod_modelo"),
-        .tubo = registro.opcional<int>("cod_tubo"),
-        .fila = registro.opcional<int>("cod_fila"),
-        .pressao = Pressao(registro.inteiro("cod_pressao")),
-        .tipo = TipoSimulacao(registro.inteiro("ind_tipo")),
-        .nroQuartos = registro.opcional<int>("nroquarto"),
-    };
+    Projeto projeto = doRegistro(cod_projeto);
     if (const auto modelo = cldbSEL_MODELO.Registro({projeto.modelo}))
         projeto.textoDoModelo = fTraduz(modelo->texto("dsc_modelo"));
     if (const auto tubo = cldbSEL_TUBO.Registro({projeto.tubo})) {
@@ -53,23 +56,29 @@ void atualizaProjeto(int cod_projeto, const Campos& campos)
         naoExiste(cod_projeto);
 }
 
-void exigeProjeto(int cod_projeto)
+void atualizaProjeto(const Projeto& lido, const Campos& campos)
 {
-    registroDoProjeto(cod_projeto);
+    Transacao transacao;
+    exigeProjeto(lido);
+    atualizaProjeto(lido.codigo, campos);
+    transacao.confirma();
 }
 
-void exigeQuartos(const Projeto& projeto, const std::vector<int>& itens)
+void alteradoPorOutroPrograma(int cod_projeto)
 {
-    exigeProjeto(projeto.codigo);
-    std::vector<int> presentes;
-    for (const Linha& quarto : OpenSnapshot("SELECT cod_item FROM SEL_PROJETO_ITEM WHERE cod_projeto = ? AND "
-                                            "ind_tipo = ? AND nroquarto > 0 ORDER BY nroquarto, cod_item",
-                                            {projeto.codigo, projeto.tipo}))
-        presentes.push_back(quarto.inteiro("cod_item"));
-    if (itens != presentes)
-        throw Erro(QString("O projeto %1 foi alterado por outro programa: as suas unidades não são mais as "
-                           "desta tela. Nada foi gravado.")
-                       .arg(projeto.codigo));
+    throw Erro(QString("O projeto %1 foi alterado por outro programa: as suas unidades não são mais as desta "
+                       "tela. Nada foi gravado.")
+                   .arg(cod_projeto));
+}
+
+void exigeProjeto(const Projeto& lido)
+{
+    const auto cabecalho = [](const Projeto& projeto) {
+        return std::tie(projeto.modelo, projeto.tubo, projeto.fila, projeto.pressao, projeto.tipo,
+                        projeto.nroQuartos);
+    };
+    if (cabecalho(doRegistro(lido.codigo)) != cabecalho(lido))
+        alteradoPorOutroPrograma(lido.codigo);
 }
 
 QString nomeDaSimulacao(TipoSimulacao tipo)

@@ -23,24 +23,29 @@ struct Projeto {
 Projeto leProjeto(int cod_projeto);
 void atualizaProjeto(int cod_projeto, const Campos& campos);
 
-/// For a save to call inside its transaction, so that it never succeeds on nothing.
-void exigeProjeto(int cod_projeto);
+// Several programs may work on one file, and each screen shows what it read. A save therefore checks,
+// inside its transaction and before it writes, that the file still holds what its screen read: written
+// over, the other program's change would be lost without a word, and written beside it, the user's
+// entries would be kept for a model, a tube or rooms that they were never typed for.
 
-/// The same for a save of every room, which must also find the rooms of the project's simulation as its
-/// screen read them: the same items under the same numbers, `itens` in the order of the numbers. Another
-/// program may have cut the rooms, or cut them and made them again under new keys. Written to the items
-/// as read, the user's values would be lost for the rooms that are gone, and the rooms made anew would
-/// be rated at conditions that nobody typed for them.
-void exigeQuartos(const Projeto& projeto, const std::vector<int>& itens);
+/// The refusal of such a save; the user goes back and forth to see the other program's change.
+[[noreturn]] void alteradoPorOutroPrograma(int cod_projeto);
 
-/// The same, for rooms held as structs that carry their item's key.
-template <typename Quarto>
-void exigeQuartos(const Projeto& projeto, const std::vector<Quarto>& quartos, int Quarto::*item)
+/// For a save of a step to call inside its transaction: the project is still there, with the model,
+/// tube, coil rows, pressure version, simulation and number of rooms that `lido` holds.
+void exigeProjeto(const Projeto& lido);
+
+/// A step's save of the project's own columns: all or nothing, once `exigeProjeto` has found `lido`.
+void atualizaProjeto(const Projeto& lido, const Campos& campos);
+
+/// The same, and `le` reads now what it read for the screen: the stored values that the save writes,
+/// and the rooms and sizes that it builds on.
+template <typename Dados>
+void exigeLido(const Projeto& projeto, const Dados& lidos, Dados (*le)(const Projeto&))
 {
-    std::vector<int> itens;
-    for (const Quarto& quarto : quartos)
-        itens.push_back(quarto.*item);
-    exigeQuartos(projeto, itens);
+    exigeProjeto(projeto);
+    if (le(projeto) != lidos)
+        alteradoPorOutroPrograma(projeto.codigo);
 }
 
 /// "Performance" and "Selecionamento" translated; "Data Sheet" is the same in every language.

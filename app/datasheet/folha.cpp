@@ -48,7 +48,7 @@ std::vector<ItemDoCatalogo> leVelocidades(const Intervalos& intervalos)
 
 Folha::Folha(const Projeto& projeto, int ordemIni, int ordemFim)
     : mCodProjeto(projeto.codigo), mCodFila(projeto.fila.value_or(0)),
-      mIntervalos(sCarregaParametros(projeto.codigo)), mPorDelta(mIntervalos.porDelta())
+      mIntervalos(sCarregaParametros(projeto)), mPorDelta(mIntervalos.porDelta())
 {
     sMontaVetores(projeto, ordemIni, ordemFim);
     mPontos.resize(mTBS.size() * gruposPorBloco() * blocos());

@@ -1,6 +1,5 @@
 #include "app/datasheet/intervalos_gravados.h"
 
-#include "app/core/projeto.h"
 #include "app/core/tabelas.h"
 #include "app/core/transacao.h"
 
@@ -23,9 +22,11 @@ void grava(const ClasseDeDados& tabela, const Valores& chave, const Campos& camp
         tabela.Insert(chave, campos);
 }
 
-std::optional<Intervalos> leIntervalos(int cod_projeto)
+} // namespace
+
+std::optional<Intervalos> leIntervalos(const Projeto& projeto)
 {
-    const std::optional<Linha> registro = cldbDATA_SHEET.Registro({cod_projeto});
+    const std::optional<Linha> registro = cldbDATA_SHEET.Registro({projeto.codigo});
     if (!registro)
         return {};
     Intervalos intervalos{.capacidadeIni = registro->opcional<int>("cod_capacidade_ini"),
@@ -36,7 +37,7 @@ std::optional<Intervalos> leIntervalos(int cod_projeto)
     for (const Linha& linha : OpenSnapshot(R"(
             SELECT * FROM DATA_SHEET_ITEM JOIN DATA_SHEET_TIPO_ITEM USING (cod_tipo_item)
             WHERE cod_projeto = ?)",
-                                           {cod_projeto})) {
+                                           {projeto.codigo})) {
         for (const auto& item : itens) {
             if (linha.inteiro(item.indicador) != 0) {
                 intervalos.*item.qual = {linha.opcional<double>("valor_inicial"),
@@ -48,24 +49,19 @@ std::optional<Intervalos> leIntervalos(int cod_projeto)
     return intervalos;
 }
 
-bool fExisteIntervalos(int cod_projeto, const Intervalos& intervalos)
+Intervalos sCarregaParametros(const Projeto& projeto)
 {
-    return leIntervalos(cod_projeto) == intervalos;
+    return leIntervalos(projeto).value_or(intervalosPadrao);
 }
 
-} // namespace
-
-Intervalos sCarregaParametros(int cod_projeto)
-{
-    return leIntervalos(cod_projeto).value_or(intervalosPadrao);
-}
-
-void sGravaDataSheet(int cod_projeto, const Intervalos& intervalos)
+void sGravaDataSheet(const Projeto& projeto, const std::optional<Intervalos>& lidos,
+                     const Intervalos& intervalos)
 {
     Transacao transacao;
-    exigeProjeto(cod_projeto);
-    if (fExisteIntervalos(cod_projeto, intervalos))
+    exigeLido(projeto, lidos, &leIntervalos);
+    if (lidos == intervalos)
         return;
+    const int cod_projeto = projeto.codigo;
     grava(cldbDATA_SHEET, {cod_projeto},
           {{"cod_capacidade_ini", intervalos.capacidadeIni},
            {"cod_capacidade_fim", intervalos.capacidadeFim},

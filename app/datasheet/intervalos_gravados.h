@@ -4,8 +4,15 @@
 
 #include "app/datasheet/intervalos.h"
 
-/// The defaults, until ranges have been saved once.
-Intervalos sCarregaParametros(int cod_projeto);
+#include "app/core/projeto.h"
 
-/// Stores all of them or none. Ranges that are stored already are not written again.
-void sGravaDataSheet(int cod_projeto, const Intervalos& intervalos);
+/// Empty until ranges have been saved once.
+std::optional<Intervalos> leIntervalos(const Projeto& projeto);
+
+/// The defaults, until ranges have been saved once.
+Intervalos sCarregaParametros(const Projeto& projeto);
+
+/// Stores all of them or none, unless another program has changed the project's choices or its ranges
+/// since the screen read `lidos`. Ranges that are stored already are not written again.
+void sGravaDataSheet(const Projeto& projeto, const std::optional<Intervalos>& lidos,
+                     const Intervalos& intervalos);

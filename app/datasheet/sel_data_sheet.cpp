@@ -97,7 +97,8 @@ void selDataSheet::carrega()
         combo->Requery(QString("cod_modelo = %1").arg(projeto().modelo.value_or(0)));
     for (Combo* combo : {cboVelocidadeIni, cboVelocidadeFim})
         sCarregaCombo(combo, opcoesDeVelocidade());
-    sCarregaCampos(sCarregaParametros(codProjeto()));
+    mLidos = leIntervalos(projeto());
+    sCarregaCampos(mLidos.value_or(intervalosPadrao));
 }
 
 void selDataSheet::sCarregaCampos(const Intervalos& intervalos)
@@ -135,6 +136,6 @@ void selDataSheet::proximo()
         }
         return;
     }
-    sGravaDataSheet(codProjeto(), lidas.intervalos);
-    vaiPara(telas::SelDataSheetResultado, entregaTamanhos({lidas.ordemIni, lidas.ordemFim}));
+    sGravaDataSheet(projeto(), mLidos, lidas.intervalos);
+    vaiDepoisDeGravar(telas::SelDataSheetResultado, entregaTamanhos({lidas.ordemIni, lidas.ordemFim}));
 }

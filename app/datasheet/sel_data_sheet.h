@@ -43,4 +43,5 @@ private:
                                                                     {&Intervalos::tAgua, mTAgua},
                                                                     {&Intervalos::delta, mDelta},
                                                                     {&Intervalos::fluxo, mFluxo}};
+    std::optional<Intervalos> mLidos; ///< As the file held them when the screen showed them.
 };

@@ -113,6 +113,7 @@ void cdProjeto::NovoProjeto()
 void cdProjeto::mostra(std::optional<int> cod_projeto, const FichaDoProjeto& ficha)
 {
     mostraCodigo(cod_projeto);
+    mLida = ficha;
     txtDescricao->setValue(ficha.descricao);
     mskData->setText(textoDaData(ficha.data));
     txtendereco->setValue(ficha.endereco);
@@ -146,11 +147,16 @@ void cdProjeto::proximo()
     const FichaDoProjeto ficha{txtDescricao->Text(),    leData(mskData->displayText()), txtendereco->Text(),
                                txtobservacao->Text(),   txtnomcliente->Text(),          txtEndCliente->Text(),
                                txtNomProjetista->Text()};
-    // Should the next step fail to open, another try must not insert the project again.
-    const bool gravado = mCodProjeto ? protegido([&] { atualizaFicha(*mCodProjeto, ficha); },
-                                                 "Não foi possível gravar as alterações do projeto")
-                                     : protegido([&] { mostraCodigo(insereFicha(ficha)); },
-                                                 "Não foi possivel inserir o projeto");
+    // Should the next step fail to open, another try must neither insert the project again nor take
+    // this save for another program's.
+    const auto gravou = [this](const FichaGravada& gravada) {
+        mostraCodigo(gravada.codigo);
+        mLida = gravada.ficha;
+    };
+    const bool gravado =
+        mCodProjeto ? protegido([&] { gravou(atualizaFicha(*mCodProjeto, mLida, ficha)); },
+                                "Não foi possível gravar as alterações do projeto")
+                    : protegido([&] { gravou(insereFicha(ficha)); }, "Não foi possivel inserir o projeto");
     if (gravado)
         mPilha.abre(telas::cdSel_Modelo, mCodProjeto, {.emLugarDe = this});
 }

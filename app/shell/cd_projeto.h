@@ -27,6 +27,7 @@ private:
     void proximo();
 
     std::optional<int> mCodProjeto; ///< None while the project is new.
+    FichaDoProjeto mLida;           ///< What the file held when the screen showed it, or last saved it.
     QString mMascaraVazia;
 
     TextoPuro* lblCodProjeto = new TextoPuro("lblCodProjeto");

@@ -95,9 +95,9 @@ void cdSel_Modelo::proximo()
             {!cboPressao->chave(), "Pressão não informada!", cboPressao},
         })))
         return;
-    atualizaProjeto(codProjeto(), {{"cod_modelo", cboModelo->chave()},
-                                   {"cod_tubo", cboTipo->chave()},
-                                   {"cod_fila", cboFila->chave()},
-                                   {"cod_pressao", cboPressao->chave()}});
-    vaiPara(telas::Sel_Tipo_Simulacao);
+    atualizaProjeto(projeto(), {{"cod_modelo", cboModelo->chave()},
+                                {"cod_tubo", cboTipo->chave()},
+                                {"cod_fila", cboFila->chave()},
+                                {"cod_pressao", cboPressao->chave()}});
+    vaiDepoisDeGravar(telas::Sel_Tipo_Simulacao);
 }

@@ -3,6 +3,7 @@
 #include "app/core/globais.h"
 #include "app/core/projeto.h"
 #include "app/core/tabelas.h"
+#include "app/core/transacao.h"
 
 namespace {
 
@@ -33,12 +34,23 @@ std::optional<FichaDoProjeto> leFicha(int cod_projeto)
     };
 }
 
-int insereFicha(const FichaDoProjeto& ficha)
+FichaGravada insereFicha(const FichaDoProjeto& ficha)
 {
-    return cldbSEL_PROJETO.Insert(camposDe(ficha));
+    Transacao transacao;
+    const int cod_projeto = cldbSEL_PROJETO.Insert(camposDe(ficha));
+    // The write lock, held since the insert, keeps the row until the commit.
+    FichaGravada gravada{cod_projeto, *leFicha(cod_projeto)};
+    transacao.confirma();
+    return gravada;
 }
 
-void atualizaFicha(int cod_projeto, const FichaDoProjeto& ficha)
+FichaGravada atualizaFicha(int cod_projeto, const FichaDoProjeto& lida, const FichaDoProjeto& ficha)
 {
-    atualizaProjeto(cod_projeto, camposDe(ficha));
+    Transacao transacao;
+    if (const auto agora = leFicha(cod_projeto); agora && *agora != lida)
+        alteradoPorOutroPrograma(cod_projeto);
+    atualizaProjeto(cod_projeto, camposDe(ficha)); // Which says so when the project is gone.
+    FichaGravada gravada{cod_projeto, *leFicha(cod_projeto)};
+    transacao.confirma();
+    return gravada;
 }

@@ -66,13 +66,13 @@ void sCriaRegistros(int cod_projeto, TipoSimulacao tipo, int nroQuartos)
 
 } // namespace
 
-void gravaSimulacao(int cod_projeto, TipoSimulacao tipo, int nroQuartos)
+void gravaSimulacao(const Projeto& lido, TipoSimulacao tipo, int nroQuartos)
 {
     Transacao transacao;
-    atualizaProjeto(cod_projeto,
+    atualizaProjeto(lido,
                     {{"ind_tipo", tipo},
                      {"nroquarto", tipo == TipoSimulacao::Selecionamento ? Valor(nroQuartos) : Valor()}});
-    sCriaRegistros(cod_projeto, tipo, nroQuartos);
+    sCriaRegistros(lido.codigo, tipo, nroQuartos);
     transacao.confirma();
 }
 

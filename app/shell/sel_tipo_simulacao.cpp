@@ -73,6 +73,6 @@ void Sel_Tipo_Simulacao::proximo()
             {unidades > maximoDeUnidades, "O número de unidades não pode ser maior que 32767!"},
         })))
         return;
-    gravaSimulacao(codProjeto(), tipo, int(unidades));
-    vaiPara(tipo == DataSheet ? telas::selDataSheet : telas::SelDadosBasico);
+    gravaSimulacao(projeto(), tipo, int(unidades));
+    vaiDepoisDeGravar(tipo == DataSheet ? telas::selDataSheet : telas::SelDadosBasico);
 }

@@ -66,6 +66,14 @@ void Passo::vaiPara(NomeDaTela tela, const std::function<void(Tela&)>& prepara)
     mPilha.abre(tela, mCodProjeto, {.emLugarDe = this, .prepara = prepara});
 }
 
+void Passo::vaiDepoisDeGravar(NomeDaTela tela, const std::function<void(Tela&)>& prepara)
+{
+    if (!protegido([&] { Passo::vaiPara(tela, prepara); })) {
+        mCarregado = false;
+        Activate();
+    }
+}
+
 void Passo::sCarregaCabecalho()
 {
     mProjeto = leProjeto(mCodProjeto);

@@ -36,6 +36,11 @@ protected:
     /// Hands the project to another step, and closes this one. `prepara` hands the step anything else.
     virtual void vaiPara(NomeDaTela tela, const std::function<void(Tela&)>& prepara = {});
 
+    /// The same after a save. Should the other step not come, this one reads its project again: what it
+    /// read before is no longer what the file holds, and its next save would take its own change for
+    /// another program's.
+    void vaiDepoisDeGravar(NomeDaTela tela, const std::function<void(Tela&)>& prepara = {});
+
     int codProjeto() const { return mCodProjeto; }
     const Projeto& projeto() const { return mProjeto; }
 

@@ -12,7 +12,7 @@ namespace {
 int abreSelecionamento(Programa& programa, int quartos, const ProjetoDeTeste& dados = {})
 {
     const int projeto = criaProjeto(dados);
-    gravaSimulacao(projeto, TipoSimulacao::Selecionamento, quartos);
+    gravaSimulacao(leProjeto(projeto), TipoSimulacao::Selecionamento, quartos);
     programa.abre(telas::SelDadosBasico, projeto);
     return projeto;
 }
@@ -91,7 +91,7 @@ private slots:
         const int projeto = abreQuartos(programa, 1);
         programa.digitaNaCelula("txtCP1", 0, "3000");
         programa.clica("btnProximo");
-        gravaSimulacao(projeto, TipoSimulacao::Selecionamento, 2);
+        gravaSimulacao(leProjeto(projeto), TipoSimulacao::Selecionamento, 2);
 
         for (const bool emTodos : {false, true}) {
             programa.abre(telas::SelDadosBasico, projeto);

@@ -9,7 +9,7 @@ namespace {
 int abrePadroes(Programa& programa, const ProjetoDeTeste& dados, int quartos = 0)
 {
     const int projeto = criaProjeto(dados);
-    gravaSimulacao(projeto, dados.simulacao, quartos);
+    gravaSimulacao(leProjeto(projeto), dados.simulacao, quartos);
     programa.abre(telas::SelDadosBasico, projeto);
     return projeto;
 }

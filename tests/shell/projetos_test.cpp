@@ -343,8 +343,8 @@ private slots:
         programa.clica("btnProximo");
         QCOMPARE(programa.mensagens(), {"Por favor, marque uma das opções!"});
 
-        gravaSimulacao(projeto, TipoSimulacao::Selecionamento, 40);
-        gravaSimulacao(projeto, TipoSimulacao::Performance, 0);
+        gravaSimulacao(leProjeto(projeto), TipoSimulacao::Selecionamento, 40);
+        gravaSimulacao(leProjeto(projeto), TipoSimulacao::Performance, 0);
         programa.abre(telas::Sel_Tipo_Simulacao, projeto);
         QCOMPARE(programa.texto("txtnroquartos"), "");
         programa.tecla(Qt::Key_Down);
