@@ -10,12 +10,15 @@
 namespace {
 
 /// What the user can mend, each told by one sentence.
-enum class Causa { Nenhuma, DiscoCheio, Protegido, EmUso, Movido, Substituido, NaoEBanco };
+enum class Causa { Nenhuma, DiscoCheio, Protegido, EmUso, Movido, Substituido, NaoEBanco, Vazio, Danificado };
 
 /// SQLite's code, with the file's state where the code alone does not tell the cause.
 Causa causaDe(int codigo)
 {
     const QString arquivo = vgsCaminhoBase + vgsNomeBase;
+    // SQLite takes a file emptied under it for a new database, which lacks every table.
+    if (codigo != SQLITE_READONLY_DBMOVED && QFileInfo::exists(arquivo) && QFileInfo(arquivo).size() == 0)
+        return Causa::Vazio;
     switch (codigo & 0xff) { // The upper bits only refine the code.
     case SQLITE_FULL:
         return Causa::DiscoCheio;
@@ -23,6 +26,8 @@ Causa causaDe(int codigo)
         return Causa::EmUso;
     case SQLITE_NOTADB:
         return Causa::NaoEBanco;
+    case SQLITE_CORRUPT:
+        return Causa::Danificado;
     case SQLITE_READONLY:
         // SQLite will not write a file whose path has come to name another file, or none: a journal
         // beside that path would not belong to it. The file may well be writable.
@@ -58,6 +63,10 @@ Erro erroDoBanco(int codigo, const QString& descricao)
                              "abriu. Ponha o original de volta, ou feche o programa e abra-o de novo."},
         {Causa::NaoEBanco, "O arquivo do banco de dados não é um banco de dados: foi substituído ou está "
                            "danificado."},
+        {Causa::Vazio, "O arquivo do banco de dados está vazio: o seu conteúdo foi apagado depois que o "
+                       "programa o abriu. Feche o programa e ponha no lugar dele a sua cópia de segurança."},
+        {Causa::Danificado, "O arquivo do banco de dados está danificado. Feche o programa e ponha no lugar "
+                            "dele a sua cópia de segurança."},
     };
     const QString frase = frases.value(causaDe(codigo));
     return Erro(frase.isEmpty() ? descricao : frase + "\n\n" + descricao, codigo, "SQLite");

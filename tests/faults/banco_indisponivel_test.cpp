@@ -36,6 +36,13 @@ const QString substituido =
     "write a readonly database";
 const QString naoEBanco = "O arquivo do banco de dados não é um banco de dados: foi substituído ou está "
                           "danificado.\n\nfile is not a database";
+// SQLite's own words after these name whichever table the save reached first.
+const QString vazio =
+    "O arquivo do banco de dados está vazio: o seu conteúdo foi apagado depois que o programa "
+    "o abriu. Feche o programa e ponha no lugar dele a sua cópia de segurança.";
+const QString danificado =
+    "O arquivo do banco de dados está danificado. Feche o programa e ponha no lugar dele "
+    "a sua cópia de segurança.";
 
 /// Each of these keeps the program from saving for as long as it lives.
 struct Causa {
@@ -158,18 +165,29 @@ public:
     static QByteArray naoEUmBanco() { return QByteArray("Uma lista de compras\n").repeated(200); }
 };
 
-/// The file itself written over with what is not a database, and written back after.
+/// The file itself changed in place, and written back after.
 class Sobrescrito : public Causa {
 public:
-    explicit Sobrescrito(const QString& caminho) : mArquivo(caminho)
+    /// `muda` gives what the file holds meanwhile.
+    Sobrescrito(const QString& caminho, QByteArray (*muda)(const QByteArray& conteudo)) : mArquivo(caminho)
     {
         QVERIFY(mArquivo.open(QFile::ReadWrite));
         mConteudo = mArquivo.readAll();
-        reescreve(Substituido::naoEUmBanco());
+        reescreve(muda(mConteudo));
     }
     ~Sobrescrito() override { reescreve(mConteudo); }
 
-private:
+    /// What is not a database.
+    static QByteArray outraCoisa(const QByteArray&) { return Substituido::naoEUmBanco(); }
+    /// Only the first page is left, which names tables that lie beyond it.
+    static QByteArray cortado(const QByteArray& conteudo) { return conteudo.first(4096); }
+    /// Every page after the first filled with what no page holds.
+    static QByteArray estragado(const QByteArray& conteudo)
+    {
+        return conteudo.first(4096) + QByteArray(conteudo.size() - 4096, '\xA5');
+    }
+
+protected:
     void reescreve(const QByteArray& conteudo)
     {
         mArquivo.resize(0);
@@ -180,6 +198,20 @@ private:
 
     QFile mArquivo;
     QByteArray mConteudo;
+};
+
+/// The file emptied. A connection that has read it so takes it for a new database until it is opened
+/// anew, however it is put back; so the user closes the program first, and opens it again after.
+class Esvaziado : public Sobrescrito {
+public:
+    explicit Esvaziado(const QString& caminho)
+        : Sobrescrito(caminho, [](const QByteArray&) { return QByteArray(); })
+    {}
+    ~Esvaziado() override
+    {
+        reescreve(mConteudo);
+        ReopenConnection();
+    }
 };
 
 /// How often the program would have waited out its whole time-out.
@@ -233,7 +265,12 @@ const struct {
     {"replaced file", substituido,
      [](int) -> Causa* { return new Substituido(vgsCaminhoBase + vgsNomeBase); }},
     {"overwritten file", naoEBanco,
-     [](int) -> Causa* { return new Sobrescrito(vgsCaminhoBase + vgsNomeBase); }},
+     [](int) -> Causa* { return new Sobrescrito(vgsCaminhoBase + vgsNomeBase, Sobrescrito::outraCoisa); }},
+    {"emptied file", vazio, [](int) -> Causa* { return new Esvaziado(vgsCaminhoBase + vgsNomeBase); }},
+    {"file cut short", danificado,
+     [](int) -> Causa* { return new Sobrescrito(vgsCaminhoBase + vgsNomeBase, Sobrescrito::cortado); }},
+    {"damaged pages", danificado,
+     [](int) -> Causa* { return new Sobrescrito(vgsCaminhoBase + vgsNomeBase, Sobrescrito::estragado); }},
 };
 
 } // namespace
@@ -301,7 +338,8 @@ private slots:
             // The options screen reports its failed save and then moves on, which may fail in its turn.
             const bool avanca = nome == "options";
             QCOMPARE(erros.size(), avanca && programa.tela() == trabalho.tela ? 2 : 1);
-            QCOMPARE(erros.first().section("\n\n", 1), causa.erro);
+            const QString dito = erros.first().section("\n\n", 1);
+            QCOMPARE(causa.erro.contains("\n\n") ? dito : dito.section("\n\n", 0, 0), causa.erro);
             QCOMPARE(esperas, causa.erro == emUso ? erros.size() : 0);
             QCOMPARE(programa.mensagens(), QStringList());
             QVERIFY(!haTransacaoAberta() && !QApplication::overrideCursor());

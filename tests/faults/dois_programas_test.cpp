@@ -1,8 +1,13 @@
+#include "app/shell/itens_do_projeto.h"
+#include "platform/texto_sql.h"
 #include "tests/faults/outro_programa.h"
 #include "tests/faults/trabalhos.h"
 #include "tests/support/interpolador.h"
 
+#include <QLabel>
 #include <QRandomGenerator>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -53,27 +58,109 @@ void mudaQuartos(Programa& programa, const QStringList& argumentos)
     }
 }
 
+/// What the other program saves meanwhile, through its screens: a job of the list, on a project and
+/// with entries of its own.
+struct Mudanca {
+    const char* nome;
+    const char* trabalho;
+    int projeto;
+    void (*preenche)(Programa&);
+    const char* prova; ///< An SQL condition that holds once it is saved.
+};
+
+void novoEndereco(Programa& programa)
+{
+    programa.digita("txtendereco", "Rua B");
+}
+
+const Mudanca mudancas[] = {
+    {"a new address", "changed project", projetoDeSelecao, novoEndereco,
+     "end_projeto = 'Rua B' FROM SEL_PROJETO WHERE cod_projeto = 1"},
+    {"a new address of the rated project", "changed project", projetoCalculado, novoEndereco,
+     "end_projeto = 'Rua B' FROM SEL_PROJETO WHERE cod_projeto = 4"},
+    {"a new address of the data sheet", "changed project", projetoDeFolha, novoEndereco,
+     "end_projeto = 'Rua B' FROM SEL_PROJETO WHERE cod_projeto = 3"},
+    {"a heating-only tube", "model", projetoDeSelecao,
+     [](Programa& programa) {
+         programa.escolhe("cboTipo", "2 Tubos - Quente");
+         programa.escolhe("cboFila", "1 Fila");
+     },
+     "cod_tubo = 2 FROM SEL_PROJETO WHERE cod_projeto = 1"},
+    {"another model", "model", projetoDeFolha,
+     [](Programa& programa) {
+         programa.escolhe("cboModelo", "Amostra C - Parede");
+         programa.escolhe("cboFila", "2 Filas");
+     },
+     "cod_modelo = 3 FROM SEL_PROJETO WHERE cod_projeto = 3"},
+    {"room 3 at 24 and rated", "selection", projetoDeSelecao,
+     [](Programa& programa) { programa.digitaNaCelula("txtTBS1", 2, "24"); },
+     "count(*) = 1 FROM SEL_PROJETO_ITEM JOIN SEL_PROJETO_ITEM_TIPO USING (cod_item)"
+     " WHERE cod_projeto = 1 AND nroquarto = 3 AND cod_tipo = 1 AND nro_as = 24 AND CT > 0"},
+    {"room 1 of the rated project larger and rated", "selection", projetoCalculado,
+     [](Programa& programa) { programa.digitaNaCelula("txtCP1", 0, "6000"); },
+     "cod_capacidade > 1 FROM SEL_PROJETO_ITEM WHERE cod_projeto = 4 AND nroquarto = 1"},
+    {"other defaults and rated", "performance", projetoDePerformance,
+     [](Programa& programa) { programa.digita("txtTBSFrio", "24"); },
+     "count(*) = 8 FROM SEL_PROJETO_ITEM_TIPO JOIN SEL_PROJETO_ITEM USING (cod_item)"
+     " WHERE cod_projeto = 2 AND nroquarto > 0 AND nro_as = 24 AND CT > 0"},
+};
+
+const Mudanca& mudancaChamada(const QString& nome)
+{
+    return *std::ranges::find(mudancas, nome, &Mudanca::nome);
+}
+
+/// The job as the other program does it.
+Trabalho trabalhoDe(const Mudanca& mudanca)
+{
+    Trabalho trabalho = trabalhoChamado(mudanca.trabalho);
+    trabalho.chave = mudanca.projeto;
+    trabalho.preenche = mudanca.preenche;
+    trabalho.prova = mudanca.prova;
+    return trabalho;
+}
+
+void muda(Programa& programa, const QString& nome)
+{
+    const Trabalho trabalho = trabalhoDe(mudancaChamada(nome));
+    trabalho.prepara(programa);
+    programa.clica(trabalho.botao);
+    if (!programa.mensagens().isEmpty() || !trabalho.feito())
+        qFatal("The other program could not save %s.", qPrintable(nome));
+}
+
 void outro(Programa& programa, const QStringList& argumentos)
 {
-    if (argumentos.isEmpty())
+    const QString acao = argumentos.value(0);
+    if (acao.isEmpty())
         selecionaEImporta(programa, argumentos);
+    else if (acao == "rooms")
+        mudaQuartos(programa, argumentos.mid(1));
     else
-        mudaQuartos(programa, argumentos);
+        muda(programa, argumentos.value(1));
 }
 
 /// Has the other program give the project those numbers of rooms, and waits for it.
 void outroMudaQuartos(int projeto, const QStringList& numeros)
 {
-    OutroPrograma outro(QStringList{QString::number(projeto)} + numeros);
+    OutroPrograma outro(QStringList{"rooms", QString::number(projeto)} + numeros);
     QVERIFY(outro.waitForFinished(-1));
     QCOMPARE(outro.exitCode(), 0);
 }
 
-/// What a save of every room says once the other program has changed the rooms.
+/// Has the other program save that change, and waits for it.
+void outroMuda(const QString& mudanca)
+{
+    OutroPrograma outro({"change", mudanca});
+    QVERIFY(outro.waitForFinished(-1));
+    QCOMPARE(outro.exitCode(), 0);
+}
+
+/// What a save says once another program has changed what its screen read, after the screen's own words.
 QString alteradoPorOutro(int projeto)
 {
-    return QString("Ocorreu um erro.\n\nO projeto %1 foi alterado por outro programa: as suas unidades não "
-                   "são mais as desta tela. Nada foi gravado.")
+    return QString("O projeto %1 foi alterado por outro programa: as suas unidades não são mais as desta "
+                   "tela. Nada foi gravado.")
         .arg(projeto);
 }
 
@@ -152,7 +239,7 @@ private slots:
 
         // The save is refused whole, and the screen still leads on, as after any failed save.
         programa.clica(opcoes.botao);
-        QCOMPARE(programa.erros(), {alteradoPorOutro(projetoCalculado)});
+        QCOMPARE(programa.erros(), {"Ocorreu um erro.\n\n" + alteradoPorOutro(projetoCalculado)});
         QCOMPARE(programa.tela(), telas::SelApresentacaoCodigo);
         QCOMPARE(retrato(), cortado);
         QCOMPARE(numeroDe("SELECT count(*) FROM SEL_PROJETO_ITEM_OPCIONAL WHERE cod_item NOT IN (SELECT "
@@ -165,6 +252,197 @@ private slots:
         programa.clica(opcoes.botao);
         QCOMPARE(programa.erros(), QStringList());
         QCOMPARE(numeroDe("SELECT count(DISTINCT cod_item) FROM SEL_PROJETO_ITEM_OPCIONAL"), 6);
+    }
+
+    void aSaveOnWhatAnotherProgramChangedIsRefused_data()
+    {
+        QTest::addColumn<QString>("trabalho");
+        QTest::addColumn<int>("projeto");
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<bool>("recusado");
+        // Each save against a change to what it writes or builds on, and against one that it neither
+        // reads nor writes, which it leaves as the other program saved it.
+        const std::tuple<const char*, int, const char*, bool> casos[] = {
+            {"changed project", projetoDeSelecao, "a new address", true},
+            {"changed project", projetoDeSelecao, "a heating-only tube", false},
+            {"model", projetoDeSelecao, "a heating-only tube", true},
+            {"model", projetoDeSelecao, "a new address", false},
+            {"simulation", projetoDeSelecao, "a heating-only tube", true},
+            {"simulation", projetoDeSelecao, "room 3 at 24 and rated", false},
+            {"defaults", projetoDePerformance, "other defaults and rated", true},
+            {"defaults", projetoDeSelecao, "room 3 at 24 and rated", true},
+            {"rooms", projetoDeSelecao, "room 3 at 24 and rated", true},
+            {"rooms", projetoDeSelecao, "a heating-only tube", true},
+            {"rooms", projetoDeSelecao, "a new address", false},
+            {"options", projetoCalculado, "room 1 of the rated project larger and rated", true},
+            {"options", projetoCalculado, "a new address of the rated project", false},
+            {"ranges", projetoDeFolha, "another model", true},
+            {"ranges", projetoDeFolha, "a new address of the data sheet", false},
+        };
+        for (const auto& [trabalho, projeto, mudanca, recusado] : casos)
+            QTest::addRow("%s, %s", trabalho, mudanca) << trabalho << projeto << mudanca << recusado;
+    }
+
+    void aSaveOnWhatAnotherProgramChangedIsRefused()
+    {
+        QFETCH(QString, trabalho);
+        QFETCH(int, projeto);
+        QFETCH(QString, mudanca);
+        QFETCH(bool, recusado);
+        Trabalho meu = trabalhoChamado(trabalho);
+        meu.chave = projeto;
+        Programa programa;
+        povoa(programa);
+        // As the wizard leaves a selection: with the base item that its defaults' screen shows.
+        gravaSimulacao(leProjeto(projetoDeSelecao), TipoSimulacao::Selecionamento, 12);
+        meu.prepara(programa);
+        const QStringList digitadas = entradas(programa);
+        const QStringList antes = retrato();
+
+        outroMuda(mudanca);
+        const Trabalho deles = trabalhoDe(mudancaChamada(mudanca));
+        QVERIFY(deles.feito());
+        const QStringList mudado = retrato();
+        QVERIFY(mudado != antes);
+
+        programa.clica(meu.botao);
+        QCOMPARE(programa.mensagens(), QStringList());
+        if (!recusado) {
+            QCOMPARE(programa.erros(), QStringList());
+            QVERIFY(meu.feito());
+            QVERIFY(deles.feito());
+            return;
+        }
+        // Nothing is written, nor rated, and the user keeps what was typed; the options move on all the same.
+        const QStringList erros = programa.erros();
+        QCOMPARE(erros.size(), 1);
+        QCOMPARE(erros.first().section("\n\n", 1), alteradoPorOutro(projeto));
+        QCOMPARE(retrato(), mudado);
+        if (trabalho != "options")
+            QCOMPARE(entradas(programa), digitadas);
+
+        // Opened again, the screen shows the other program's change, and saves over it. The sizes of
+        // another model are chosen anew.
+        meu.prepara(programa);
+        if (mudanca == "another model") {
+            for (const char* combo : {"cboCapacidadeIni", "cboCapacidadeFim"}) {
+                QCOMPARE(programa.texto(combo), "");
+                programa.escolhe(combo, "9000 BTU/h");
+            }
+            programa.acha(meu.botao)->setFocus();
+        }
+        programa.clica(meu.botao);
+        QCOMPARE(programa.erros(), QStringList());
+        QCOMPARE(programa.mensagens(), QStringList());
+        QVERIFY(programa.tela() != meu.tela);
+        QVERIFY(retrato() != mudado);
+    }
+
+    /// Forward and back through every step, by every way there is, with a change at each save.
+    void aSingleProgramNeverTakesItsOwnSavesForAnothers()
+    {
+        Programa programa;
+        povoa(programa);
+        const auto passa = [&](const QStringList& botoes) {
+            for (const QString& botao : botoes) {
+                programa.clica(botao);
+                QCOMPARE(programa.erros(), QStringList());
+                QCOMPARE(programa.mensagens(), QStringList());
+            }
+        };
+        QStringList tbs{"24", "25", "26", "27"};
+        const auto digitaNoQuarto = [&] { programa.digitaNaCelula("txtTBS1", 0, tbs.takeFirst()); };
+
+        programa.clica("btnCadProjeto");
+        programa.digita("txtDescricao", "Só");
+        passa({"btnProximo", "btnProximo"});
+        programa.clica("optTipoSimulacao1");
+        programa.digita("txtnroquartos", "3");
+        passa({"btnProximo", "btnProximo"});
+        const int projeto = int(numeroDe("SELECT max(cod_projeto) FROM SEL_PROJETO"));
+        digitaNoQuarto();
+        // To the codes and back to the rooms, over its own ratings and options.
+        passa({"btnProximo", "btnProximo", "btnProximo", "btnAnterior", "btnAnterior", "btnAnterior"});
+        QCOMPARE(programa.tela(), telas::selSelecionamento);
+        digitaNoQuarto();
+        passa({"btnProximo", "btnProximo", "btnAnterior", "btnAnterior", "btnAnterior"});
+        QCOMPARE(programa.tela(), telas::SelDadosBasico);
+        programa.digita("txtTBSFrio", "25");
+        passa({"btnProximo", "btntiposimulacao"});
+        programa.digita("txtnroquartos", "4");
+        passa({"btnProximo", "btnAnterior", "btnAnterior"});
+        QCOMPARE(programa.tela(), telas::cdSel_Modelo);
+        programa.escolhe("cboFila", "2 FILAS");
+        passa({"btnProximo", "btnAnterior", "btnAnterior"});
+        QCOMPARE(programa.tela(), telas::cdProjeto);
+        programa.digita("txtendereco", "Rua A");
+        passa({"btnProximo", "btnAnterior"});
+
+        // Reopened from the menu, and after a new project.
+        programa.abre(telas::cdProjeto, projeto);
+        programa.digita("txtendereco", "Rua C");
+        passa({"btnProximo", "btnProximo", "btnProximo", "btnProximo"});
+        digitaNoQuarto();
+        passa({"btnProximo", "btnCadProjeto"});
+        programa.abre(telas::cdProjeto, projeto);
+        passa({"btnProximo", "btnProximo"});
+        programa.clica("optTipoSimulacao2");
+        passa({"btnProximo"});
+        programa.digita("txtTBSIni", "23\t25\t2\t18\t\t6\t7\t1");
+        passa({"btnProximo", "btnAnterior", "btnProximo", "btnAnterior", "btntiposimulacao"});
+        programa.clica("optTipoSimulacao1");
+        passa({"btnProximo", "btnProximo"});
+        digitaNoQuarto();
+        passa({"btnProximo", "btnProximo", "btnProximo"});
+        QCOMPARE(programa.tela(), telas::SelApresentacaoCodigo);
+        QCOMPARE(numeroDe("SELECT end_projeto = 'Rua C' AND cod_fila = 2 AND nroquarto = 4 FROM SEL_PROJETO "
+                          "WHERE cod_projeto = ?",
+                          {projeto}),
+                 1);
+        QCOMPARE(numeroDe("SELECT nro_as FROM SEL_PROJETO_ITEM JOIN SEL_PROJETO_ITEM_TIPO USING (cod_item) "
+                          "WHERE cod_projeto = ? AND nroquarto = 1 AND cod_tipo = 1 AND ind_tipo = 2",
+                          {projeto}),
+                 27);
+    }
+
+    void aStepWhoseNextOneFailedToOpenReadsItsProjectAgain()
+    {
+        Programa programa;
+        povoa(programa);
+        const Trabalho& quartos = trabalhoChamado("rooms");
+        quartos.prepara(programa);
+
+        // Once the save is in, another program locks the file, so that the results cannot open, and lets
+        // it go as the user is told.
+        sqlite3* outra = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(vgsCaminhoBase + vgsNomeBase), &outra), SQLITE_OK);
+        sqlite3_busy_handler(
+            conexaoNativa(adoCon), [](void*, int) { return 0; }, nullptr);
+        const auto aoTerminar = [](unsigned, void* outra, void* comando, void*) {
+            if (QByteArrayView(sqlite3_sql(static_cast<sqlite3_stmt*>(comando))).startsWith("COMMIT"))
+                sqlite3_exec(static_cast<sqlite3*>(outra), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+            return 0;
+        };
+        sqlite3_trace_v2(conexaoNativa(adoCon), SQLITE_TRACE_PROFILE, aoTerminar, outra);
+        QStringList erros;
+        programa.aoAbrirDialogo = [&](QDialog* dialogo) {
+            sqlite3_trace_v2(conexaoNativa(adoCon), 0, nullptr, nullptr);
+            erros << dialogo->findChild<QLabel*>("lblDscErro")->text();
+            sqlite3_exec(outra, "COMMIT", nullptr, nullptr, nullptr);
+        };
+        programa.clica(quartos.botao);
+        sqlite3_close(outra);
+        QCOMPARE(erros.size(), 1);
+        QVERIFY(erros.first().contains("O banco de dados está em uso por outro programa."));
+        QVERIFY(quartos.feito());
+        QCOMPARE(programa.tela(), telas::selSelecionamento);
+
+        // Another try is no other program's change.
+        programa.aoAbrirDialogo = nullptr;
+        programa.digitaNaCelula("txtTBS1", 0, "24");
+        programa.clica(quartos.botao);
+        QCOMPARE(programa.erros(), QStringList());
+        QCOMPARE(programa.tela(), telas::SelSeqSelecionamento);
     }
 
     void roomsSavedAfterAnotherProgramChangedThemAreRefused_data()
@@ -197,7 +475,7 @@ private slots:
 
         // Nothing is written, and nothing is rated: the user stays with what was typed.
         programa.clica(quartos.botao);
-        QCOMPARE(programa.erros(), {alteradoPorOutro(projetoDeSelecao)});
+        QCOMPARE(programa.erros(), {"Ocorreu um erro.\n\n" + alteradoPorOutro(projetoDeSelecao)});
         QCOMPARE(retrato(), mudado);
         QCOMPARE(entradas(programa), digitadas);
 
