@@ -66,8 +66,8 @@ void atualizaProjeto(const Projeto& lido, const Campos& campos)
 
 void alteradoPorOutroPrograma(int cod_projeto)
 {
-    throw Erro(QString("O projeto %1 foi alterado por outro programa: as suas unidades não são mais as desta "
-                       "tela. Nada foi gravado.")
+    throw Erro(QString("O projeto %1 foi alterado por outro programa depois que esta tela o mostrou. Nada "
+                       "foi gravado.")
                    .arg(cod_projeto));
 }
 

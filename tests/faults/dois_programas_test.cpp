@@ -159,8 +159,8 @@ void outroMuda(const QString& mudanca)
 /// What a save says once another program has changed what its screen read, after the screen's own words.
 QString alteradoPorOutro(int projeto)
 {
-    return QString("O projeto %1 foi alterado por outro programa: as suas unidades não são mais as desta "
-                   "tela. Nada foi gravado.")
+    return QString("O projeto %1 foi alterado por outro programa depois que esta tela o mostrou. Nada "
+                   "foi gravado.")
         .arg(projeto);
 }
 
