@@ -18,23 +18,23 @@ constexpr int pontos = 7776;
 /// The water of a sheet, at 8 sizes x 3 speeds x 9 dry bulbs.
 struct Agua {
     const char* tAgua;
-    const char* linha; ///< "Delta" or "Fluxo".
+    DataSheet::Linha linha; ///< Of the differences or of the flows.
     const char* valores;
 };
 
 /// 6 water temperatures x 6 deltas: 7,776 points.
-constexpr Agua porDeltas{"5 10", "Delta", "3 8"};
+constexpr Agua porDeltas{"5 10", DataSheet::Delta, "3 8"};
 
 /// Near the most rows that the screen takes, over the whole of the catalogue's water: 7 water temperatures
 /// x 48 flows, 72,576 combinations. The catalogue's differences reach about half of them.
-constexpr Agua largaPorFluxos{"5 11", "Fluxo", "0,05 0,52 0,01"};
+constexpr Agua largaPorFluxos{"5 11", DataSheet::Fluxo, "0,05 0,52 0,01"};
 
 void digitaIntervalos(DataSheet& programa, const Agua& agua = porDeltas)
 {
     programa.escolhe("cboVelocidadeFim", "ALTA");
-    programa.intervalo("TBS", "22 30");
+    programa.intervalo(DataSheet::TBS, "22 30");
     programa.digita("txtTBUIni", "18");
-    programa.intervalo("TAgua", agua.tAgua);
+    programa.intervalo(DataSheet::TAgua, agua.tAgua);
     programa.intervalo(agua.linha, agua.valores);
 }
 

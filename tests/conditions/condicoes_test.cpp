@@ -1,3 +1,4 @@
+#include "app/conditions/entradas_das_condicoes.h"
 #include "app/shell/itens_do_projeto.h"
 #include "tests/support/programa.h"
 #include "tests/support/projetos.h"
@@ -89,7 +90,7 @@ private slots:
     {
         Programa programa;
         const int projeto = abreQuartos(programa, 1);
-        programa.digitaNaCelula("txtCP1", 0, "3000");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::CTFrio), 0, "3000");
         programa.clica("btnProximo");
         gravaSimulacao(leProjeto(projeto), TipoSimulacao::Selecionamento, 2);
 
@@ -118,13 +119,13 @@ private slots:
             QCOMPARE(dosQuartos("nro_at", Tipo::Refrigeracao), "0; 0");
         }
         programa.clica("btnProximo");
-        programa.digitaNaCelula("txtTBS1", 0, "24");
-        programa.digitaNaCelula("txtTBS1", 1, "25,5");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::TBSFrio), 0, "24");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::TBSFrio), 1, "25,5");
         {
             const Recusa recusa("UPDATE ON SEL_PROJETO_ITEM_TIPO WHEN new.nro_as = 25.5");
             programa.clica("btnProximo");
             QCOMPARE(programa.erros().size(), 1);
-            QCOMPARE(programa.linha("txtTBS1"), QStringList({"24,00", "25,50"}));
+            QCOMPARE(programa.linha(caixaDoQuarto(QualCampo::TBSFrio)), QStringList({"24,00", "25,50"}));
             QCOMPARE(dosQuartos("nro_as", Tipo::Refrigeracao), "26; 26");
         }
         programa.clica("btnProximo");
@@ -155,7 +156,7 @@ private slots:
         programa.fotografa("quartos-frio");
         programa.tecla(Qt::Key_Up);
         programa.tecla(Qt::Key_Up);
-        QCOMPARE(programa.foco(), "cbovelocidade1");
+        QCOMPARE(programa.foco(), caixaDoQuarto(QualCampo::Velocidade));
         programa.tecla(Qt::Key_PageDown);
         programa.tecla("m\n\n");
         QCOMPARE(programa.foco(), "btnProximo");
@@ -170,33 +171,34 @@ private slots:
     {
         Programa programa;
         abreQuartos(programa, 2);
-        programa.digitaNaCelula("txtFluxo1", 1, "0,2");
-        programa.digitaNaCelula("txtFluxoQ1", 1, "0,1");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::FluxoFrio), 1, "0,2");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::FluxoQuente), 1, "0,1");
         programa.tecla(Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(programa.foco(), "btnProximo");
-        QCOMPARE(programa.linha("txtDelta1"), QStringList({"5,00", "5,00"}));
-        QCOMPARE(programa.linha("txtDeltaQ1"), QStringList({"10,00", ""}));
+        QCOMPARE(programa.linha(caixaDoQuarto(QualCampo::DeltaFrio)), QStringList({"5,00", "5,00"}));
+        QCOMPARE(programa.linha(caixaDoQuarto(QualCampo::DeltaQuente)), QStringList({"10,00", ""}));
 
         // The run stores the delta that follows from the flow. Passing through it must not drop the flow.
         programa.clica("btnProximo");
         programa.clica("btnAnterior");
-        QVERIFY(!programa.linha("txtDeltaQ1")[1].isEmpty());
-        programa.clicaNaCelula("txtDeltaQ1", 1);
+        QVERIFY(!programa.linha(caixaDoQuarto(QualCampo::DeltaQuente))[1].isEmpty());
+        programa.clicaNaCelula(caixaDoQuarto(QualCampo::DeltaQuente), 1);
         programa.tecla("\t\t");
-        QCOMPARE(programa.linha("txtFluxoQ1"), QStringList({"", "0,10"}));
-        programa.digitaNaCelula("txtDeltaQ1", 1, "12\t");
-        QCOMPARE(programa.linha("txtFluxoQ1"), QStringList({"", ""}));
+        QCOMPARE(programa.linha(caixaDoQuarto(QualCampo::FluxoQuente)), QStringList({"", "0,10"}));
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::DeltaQuente), 1, "12\t");
+        QCOMPARE(programa.linha(caixaDoQuarto(QualCampo::FluxoQuente)), QStringList({"", ""}));
     }
 
     void aRefusedRoomComesIntoView()
     {
         Programa programa;
         abreQuartos(programa, 300);
-        programa.digitaNaCelula("txtTBU1", 299, "");
-        programa.digitaNaCelula("txtTBSQ1", 150, "");
-        programa.clicaNaCelula("txtCP1", 0);
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::TBUFrio), 299, "");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::TBSQuente), 150, "");
+        programa.clicaNaCelula(caixaDoQuarto(QualCampo::CTFrio), 0);
 
-        const QModelIndex celula = programa.grade()->modelo()->index(programa.indiceDaLinha("txtTBSQ1"), 150);
+        const QModelIndex celula = programa.grade()->modelo()->index(
+            programa.indiceDaLinha(caixaDoQuarto(QualCampo::TBSQuente)), 150);
         bool aVista = false;
         programa.ambiente.aoMostrarMensagem = [&](const QString&) {
             aVista = programa.grade()->viewport()->rect().contains(programa.grade()->visualRect(celula));
@@ -234,7 +236,7 @@ private slots:
     {
         Programa programa;
         abreQuartos(programa, 2);
-        programa.clicaNaCelula("cbovelocidade1", 1);
+        programa.clicaNaCelula(caixaDoQuarto(QualCampo::Velocidade), 1);
         QVERIFY(QApplication::activePopupWidget());
     }
 
@@ -255,20 +257,20 @@ private slots:
         QCOMPARE(programa.texto("cboPerda_carga"), "8");
         programa.fotografa("padroes-heavy");
         programa.clica("btnProximo");
-        QVERIFY(programa.grade()->isRowHidden(programa.indiceDaLinha("txtCPQ1")));
+        QVERIFY(programa.grade()->isRowHidden(programa.indiceDaLinha(caixaDoQuarto(QualCampo::CTQuente))));
 
         // At 26/19 and 7/12 each size gives its nominal 252 kcal/h per thousand BTU/h; the factor is
         // 0.97 for the first room and 1.075 for the second.
-        programa.digitaNaCelula("txtCP1", 0, "4400");
-        programa.digitaNaCelula("txtCP1", 1, "8200");
-        programa.digitaNaCelula("cboPerda_carga1", 1, "4\n");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::CTFrio), 0, "4400");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::CTFrio), 1, "8200");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::PressaoExterna), 1, "4\n");
         programa.clicaNaCelula("cboFrequencia", 1);
         programa.escolhe("cboFrequencia", "60");
         programa.fotografa("quartos-heavy");
         programa.clica("btnProximo");
         programa.fotografa("selecionamento-heavy");
         QCOMPARE(programa.linha("txtcapacidade"), QStringList({"18000 ", "30000 "}));
-        QCOMPARE(programa.linha("txtCP1"), QStringList({"4399,92", "8127,00"}));
+        QCOMPARE(programa.linha(caixaDoQuarto(QualCampo::CTFrio)), QStringList({"4399,92", "8127,00"}));
         QCOMPARE(programa.linha("txtPressaoValor"), QStringList({"8", "4"}));
 
         programa.clica("btnProximo");

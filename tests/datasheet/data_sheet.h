@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/datasheet/entradas_da_folha.h"
 #include "tests/support/programa.h"
 #include "tests/support/projetos.h"
 
@@ -10,25 +11,29 @@ public:
 
     void reabre() { abre(telas::selDataSheet, projeto); }
 
-    /// Types start, end and step of the row "TBS", "TAgua", "Delta" or "Fluxo". The focus stays in the last.
-    void intervalo(const QString& linha, const QString& inicioFimEStep)
+    /// The start, end and step boxes of a row of ranges.
+    using Linha = std::array<CaixaDaFolha, 3>;
+    static constexpr Linha TBS{CaixaDaFolha::TBSIni, CaixaDaFolha::TBSFim, CaixaDaFolha::TBSStep};
+    static constexpr Linha TAgua{CaixaDaFolha::TAguaIni, CaixaDaFolha::TAguaFim, CaixaDaFolha::TAguaStep};
+    static constexpr Linha Delta{CaixaDaFolha::DeltaIni, CaixaDaFolha::DeltaFim, CaixaDaFolha::DeltaStep};
+    static constexpr Linha Fluxo{CaixaDaFolha::FluxoIni, CaixaDaFolha::FluxoFim, CaixaDaFolha::FluxoStep};
+
+    /// Types start, end and step, as far as given. The focus stays in the last.
+    void intervalo(const Linha& linha, const QString& inicioFimEStep)
     {
         for (int i = 0; const QString& valor : inicioFimEStep.split(' '))
-            digita("txt" + linha + colunas[i++], valor);
+            digita(nomeDaCaixa(linha[i++]), valor);
     }
 
-    QString intervalo(const QString& linha)
+    QString intervalo(const Linha& linha)
     {
         QStringList textos;
-        for (const char* coluna : colunas)
-            textos << texto("txt" + linha + coluna);
+        for (const CaixaDaFolha caixa : linha)
+            textos << texto(nomeDaCaixa(caixa));
         return textos.join('|');
     }
 
     QTableView* resultados() { return acha<QTableView>("MSHFlexGrid1"); }
 
     const int projeto = criaProjeto({.simulacao = TipoSimulacao::DataSheet, .fila = 2});
-
-private:
-    static constexpr const char* colunas[] = {"Ini", "Fim", "Step"};
 };

@@ -44,8 +44,8 @@ void rodaFolhaPequena(DataSheet& programa)
     ExecuteSQL("UPDATE SEL_TABELA SET CT = 1234.5, CS = 1235.5, PC = 2.5 WHERE nro_at = 5");
     ExecuteSQL("UPDATE SEL_TABELA SET CT = 1000.25, CS = 900.35, PC = 3.5 WHERE nro_at = 7");
     programa.escolhe("cboCapacidadeFim", programa.texto("cboCapacidadeIni"));
-    programa.intervalo("TBS", "22 32,5 10");
-    programa.intervalo("TAgua", "5 7 2");
+    programa.intervalo(DataSheet::TBS, "22 32,5 10");
+    programa.intervalo(DataSheet::TAgua, "5 7 2");
     programa.clica("btnProximo");
 }
 
@@ -87,10 +87,10 @@ private slots:
         programa.escolhe("cboCapacidadeFim", "18000 BTU/h");
         programa.escolhe("cboVelocidadeIni", "MÉDIA");
         programa.escolhe("cboVelocidadeFim", "ALTA");
-        programa.intervalo("TBS", "23 31 4");
+        programa.intervalo(DataSheet::TBS, "23 31 4");
         programa.digita("txtTBUIni", "17,5");
-        programa.intervalo("TAgua", "6 12 3");
-        programa.intervalo("Delta", "4 10 3");
+        programa.intervalo(DataSheet::TAgua, "6 12 3");
+        programa.intervalo(DataSheet::Delta, "4 10 3");
         programa.clica("btnProximo");
 
         const QTableView* grade = programa.resultados();
@@ -123,10 +123,10 @@ private slots:
     {
         DataSheet programa;
         programa.escolhe("cboCapacidadeIni", "60000 BTU/h");
-        programa.intervalo("TBS", "24 25 1");
+        programa.intervalo(DataSheet::TBS, "24 25 1");
         programa.digita("txtTBUIni", "19");
-        programa.intervalo("TAgua", "6 8 1"); // The catalogue has 5, 7 and 9.
-        programa.intervalo("Fluxo", "0,1 0,7 0,1");
+        programa.intervalo(DataSheet::TAgua, "6 8 1"); // The catalogue has 5, 7 and 9.
+        programa.intervalo(DataSheet::Fluxo, "0,1 0,7 0,1");
         programa.clica("btnProximo");
 
         const QTableView* grade = programa.resultados();
@@ -242,7 +242,7 @@ private slots:
         for (const Idioma idioma : {Idioma::Portugues, Idioma::Ingles, Idioma::Espanhol}) {
             DataSheet programa(idioma);
             for (const auto& [tbs, colunas] : {std::pair{"22 24", 4}, {"22 26", 6}, {"10 30", 22}}) {
-                programa.intervalo("TBS", tbs);
+                programa.intervalo(DataSheet::TBS, tbs);
                 programa.fotografa(QString("data_sheet_ranges_%1").arg(int(idioma)));
                 programa.clica("btnProximo");
                 programa.fotografa(QString("data_sheet_grid_%1_%2").arg(int(idioma)).arg(colunas));

@@ -38,13 +38,13 @@ private slots:
 
         programa.clica("btnAnterior");
         QCOMPARE(programa.texto("cboCapacidadeIni") + programa.texto("cboVelocidadeFim"), "12000 BTU/hALTA");
-        QCOMPARE(programa.intervalo("TBS"), "23,00|27,50|2,00");
+        QCOMPARE(programa.intervalo(DataSheet::TBS), "23,00|27,50|2,00");
         QCOMPARE(programa.texto("txtTBUFim"), "18,00");
-        QCOMPARE(programa.intervalo("Delta"), "||");
-        QCOMPARE(programa.intervalo("Fluxo"), "0,10|0,25|0,05");
+        QCOMPARE(programa.intervalo(DataSheet::Delta), "||");
+        QCOMPARE(programa.intervalo(DataSheet::Fluxo), "0,10|0,25|0,05");
 
         const QString antes = gravados();
-        programa.intervalo("TBS", "24");
+        programa.intervalo(DataSheet::TBS, "24");
         programa.clica("btnAnterior");
         QCOMPARE(programa.tela(), telas::Sel_Tipo_Simulacao);
         QCOMPARE(gravados(), antes);
@@ -54,11 +54,11 @@ private slots:
     {
         DataSheet programa;
         programa.digita("txtFluxoIni", "\t\t0,1\t");
-        QCOMPARE(programa.intervalo("Delta"), "3,00|3,00|1,00");
+        QCOMPARE(programa.intervalo(DataSheet::Delta), "3,00|3,00|1,00");
         programa.digita("txtFluxoFim", "0,3\t");
-        QCOMPARE(programa.intervalo("Delta"), "||");
+        QCOMPARE(programa.intervalo(DataSheet::Delta), "||");
         programa.digita("txtDeltaIni", "4\t");
-        QCOMPARE(programa.intervalo("Fluxo"), "||");
+        QCOMPARE(programa.intervalo(DataSheet::Fluxo), "||");
 
         programa.digita("txtTBUIni", "17\t");
         QCOMPARE(programa.texto("txtTBUFim"), "17");
@@ -78,37 +78,39 @@ private slots:
         programa.digita("txtFluxoIni", "0,2");
         programa.clica("btnProximo");
         QCOMPARE(programa.mensagens(), {"Por favor, digite o intervalo do Fluxo d'água!"});
-        QCOMPARE(programa.intervalo("Delta"), "||");
+        QCOMPARE(programa.intervalo(DataSheet::Delta), "||");
     }
 
     void aRefusalSavesNothing_data()
     {
-        const auto caso = colunas<QString, QString, QString, QString, QString>(
+        const auto caso = colunas<DataSheet::Linha, QString, QString, QString, QString>(
             {"linha", "digitado", "mensagem", "foco", "depois"});
-        caso("dry bulb reversed", "TBS", "25 20 2", "O intervalo do TBS não existe!", "txtTBSIni", "||2,00");
-        caso("flow without a start", "Fluxo", " 0,3 0,1", "O intervalo do Fluxo d'água não existe!",
+        caso("dry bulb reversed", DataSheet::TBS, "25 20 2", "O intervalo do TBS não existe!", "txtTBSIni",
+             "||2,00");
+        caso("flow without a start", DataSheet::Fluxo, " 0,3 0,1", "O intervalo do Fluxo d'água não existe!",
              "txtFluxoIni", "||0,10");
-        caso("flow without an end", "Fluxo", "0,1  0,1", "Por favor, digite o intervalo do Fluxo d'água!",
-             "txtFluxoFim", "0,10||0,10");
-        caso("flow step of 0", "Fluxo", "0,1 0,3 0", "O Step do Fluxo d'água não", "txtFluxoStep",
+        caso("flow without an end", DataSheet::Fluxo, "0,1  0,1",
+             "Por favor, digite o intervalo do Fluxo d'água!", "txtFluxoFim", "0,10||0,10");
+        caso("flow step of 0", DataSheet::Fluxo, "0,1 0,3 0", "O Step do Fluxo d'água não", "txtFluxoStep",
              "0,10|0,30|0");
-        caso("water step rounds to 0", "TAgua", "5 9 0,5", "O Step é arredondado", "txtTAguaStep",
+        caso("water step rounds to 0", DataSheet::TAgua, "5 9 0,5", "O Step é arredondado", "txtTAguaStep",
              "5,00|9,00|0,5");
-        caso("delta of 0", "Delta", "0 5 1", "O Delta T Água é arredondado", "txtDeltaIni", "0|5,00|1,00");
+        caso("delta of 0", DataSheet::Delta, "0 5 1", "O Delta T Água é arredondado", "txtDeltaIni",
+             "0|5,00|1,00");
         // Too much only for the eight sizes together.
-        caso("too many flows", "Fluxo", "0 11 0,01", "O Data Sheet teria mais de 32767", "txtFluxoStep",
-             "0,00|11,00|0,01");
-        caso("too many dry bulbs", "TBS", "1 9999 1", "O Data Sheet teria mais de 250000", "txtTBSStep",
-             "1,00|9.999,00|1");
+        caso("too many flows", DataSheet::Fluxo, "0 11 0,01", "O Data Sheet teria mais de 32767",
+             "txtFluxoStep", "0,00|11,00|0,01");
+        caso("too many dry bulbs", DataSheet::TBS, "1 9999 1", "O Data Sheet teria mais de 250000",
+             "txtTBSStep", "1,00|9.999,00|1");
     }
 
     void aRefusalSavesNothing()
     {
-        QFETCH(QString, linha);
+        QFETCH(DataSheet::Linha, linha);
         QFETCH(QString, digitado);
         QFETCH(QString, mensagem);
         DataSheet programa;
-        programa.intervalo("Delta", "3 6");
+        programa.intervalo(DataSheet::Delta, "3 6");
         programa.intervalo(linha, digitado);
         programa.clica("btnProximo");
         QCOMPARE(programa.mensagens().join('|').left(mensagem.size()), mensagem);
@@ -133,7 +135,7 @@ private slots:
              "O intervalo de velocidade não existe!", "cboVelocidadeIni"},
             {[](DataSheet& programa) { programa.digita("txtTBUFim", ""); },
              "Por favor, digite um valor para TBU!", "txtTBUIni"},
-            {[](DataSheet& programa) { programa.intervalo("TAgua", "9 5"); },
+            {[](DataSheet& programa) { programa.intervalo(DataSheet::TAgua, "9 5"); },
              "O intervalo da T Água não existe!", "txtTAguaIni"},
             {[](DataSheet& programa) { programa.digita("txtDeltaStep", ""); },
              "Por favor, digite um valor o Step do Delta T Água!", "txtDeltaStep"},
@@ -187,7 +189,7 @@ private slots:
     void aNewFlowIsSavedBesideALeftoverDelta()
     {
         DataSheet programa;
-        programa.intervalo("Fluxo", "0,1 0,3 0,1");
+        programa.intervalo(DataSheet::Fluxo, "0,1 0,3 0,1");
         programa.clica("btnProximo");
         ExecuteSQL("UPDATE DATA_SHEET_ITEM SET valor_inicial = 0, valor_final = 5, step = 1 WHERE "
                    "cod_tipo_item = 2");

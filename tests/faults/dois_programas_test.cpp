@@ -1,3 +1,4 @@
+#include "app/conditions/entradas_das_condicoes.h"
 #include "app/shell/itens_do_projeto.h"
 #include "platform/texto_sql.h"
 #include "tests/faults/outro_programa.h"
@@ -93,11 +94,11 @@ const Mudanca mudancas[] = {
      },
      "cod_modelo = 3 FROM SEL_PROJETO WHERE cod_projeto = 3"},
     {"room 3 at 24 and rated", "selection", projetoDeSelecao,
-     [](Programa& programa) { programa.digitaNaCelula("txtTBS1", 2, "24"); },
+     [](Programa& programa) { programa.digitaNaCelula(caixaDoQuarto(QualCampo::TBSFrio), 2, "24"); },
      "count(*) = 1 FROM SEL_PROJETO_ITEM JOIN SEL_PROJETO_ITEM_TIPO USING (cod_item)"
      " WHERE cod_projeto = 1 AND nroquarto = 3 AND cod_tipo = 1 AND nro_as = 24 AND CT > 0"},
     {"room 1 of the rated project larger and rated", "selection", projetoCalculado,
-     [](Programa& programa) { programa.digitaNaCelula("txtCP1", 0, "6000"); },
+     [](Programa& programa) { programa.digitaNaCelula(caixaDoQuarto(QualCampo::CTFrio), 0, "6000"); },
      "cod_capacidade > 1 FROM SEL_PROJETO_ITEM WHERE cod_projeto = 4 AND nroquarto = 1"},
     {"other defaults and rated", "performance", projetoDePerformance,
      [](Programa& programa) { programa.digita("txtTBSFrio", "24"); },
@@ -351,7 +352,9 @@ private slots:
             }
         };
         QStringList tbs{"24", "25", "26", "27"};
-        const auto digitaNoQuarto = [&] { programa.digitaNaCelula("txtTBS1", 0, tbs.takeFirst()); };
+        const auto digitaNoQuarto = [&] {
+            programa.digitaNaCelula(caixaDoQuarto(QualCampo::TBSFrio), 0, tbs.takeFirst());
+        };
 
         programa.clica("btnCadProjeto");
         programa.digita("txtDescricao", "Só");
@@ -439,7 +442,7 @@ private slots:
 
         // Another try is no other program's change.
         programa.aoAbrirDialogo = nullptr;
-        programa.digitaNaCelula("txtTBS1", 0, "24");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::TBSFrio), 0, "24");
         programa.clica(quartos.botao);
         QCOMPARE(programa.erros(), QStringList());
         QCOMPARE(programa.tela(), telas::SelSeqSelecionamento);
@@ -462,7 +465,7 @@ private slots:
         const Trabalho& quartos = trabalhoChamado("rooms");
         quartos.prepara(programa);
         // In a room that the cut takes away: saved to the first twelve items, it would be lost.
-        programa.digitaNaCelula("txtTBS1", 11, "24,5");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::TBSFrio), 11, "24,5");
         programa.acha(quartos.botao)->setFocus();
         const QStringList digitadas = entradas(programa);
         const QStringList antes = retrato();
@@ -482,15 +485,15 @@ private slots:
         // Opened again, the screen shows the rooms as they are, and saves them once the new ones are filled
         // in.
         quartos.prepara(programa);
-        QCOMPARE(programa.linha("txtTBS1").size(), restantes);
+        QCOMPARE(programa.linha(caixaDoQuarto(QualCampo::TBSFrio)).size(), restantes);
         for (int novo = 6; novo < restantes; ++novo) {
-            for (const auto& [linha, valor] : {std::pair{"txtTBS1", "25"},
-                                               {"txtTBU1", "18"},
-                                               {"txtTAgua1", "7"},
-                                               {"txtDelta1", "5"},
-                                               {"txtTBSQ1", "20"},
-                                               {"txtTAguaQ1", "50"},
-                                               {"txtDeltaQ1", "10"}})
+            for (const auto& [linha, valor] : {std::pair{caixaDoQuarto(QualCampo::TBSFrio), "25"},
+                                               {caixaDoQuarto(QualCampo::TBUFrio), "18"},
+                                               {caixaDoQuarto(QualCampo::TAguaFrio), "7"},
+                                               {caixaDoQuarto(QualCampo::DeltaFrio), "5"},
+                                               {caixaDoQuarto(QualCampo::TBSQuente), "20"},
+                                               {caixaDoQuarto(QualCampo::TAguaQuente), "50"},
+                                               {caixaDoQuarto(QualCampo::DeltaQuente), "10"}})
                 programa.digitaNaCelula(linha, novo, valor);
         }
         programa.clica(quartos.botao);

@@ -1,4 +1,5 @@
 #include "tests/faults/trabalhos.h"
+#include "app/conditions/entradas_das_condicoes.h"
 
 #include "app/core/conexao.h"
 #include "app/core/pastas.h"
@@ -37,7 +38,7 @@ void digitaTBS(Programa& programa)
 
 void digitaUmQuarto(Programa& programa)
 {
-    programa.digitaNaCelula("txtCP1", 1, "2500");
+    programa.digitaNaCelula(caixaDoQuarto(QualCampo::CTFrio), 1, "2500");
 }
 
 void digitaIntervalos(Programa& programa)

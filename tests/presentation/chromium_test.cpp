@@ -253,10 +253,10 @@ std::unique_ptr<Programa> dataSheet()
     auto programa = std::make_unique<DataSheet>();
     programa->semTraducao << "Hotel";
     ExecuteSQL("UPDATE SEL_PROJETO SET dsc_projeto = ?", {nomeHostil});
-    programa->intervalo("TBS", "20 32 1");
+    programa->intervalo(DataSheet::TBS, "20 32 1");
     programa->digita("txtTBUIni", "18");
-    programa->intervalo("TAgua", "6 7");
-    programa->intervalo("Delta", "4 5");
+    programa->intervalo(DataSheet::TAgua, "6 7");
+    programa->intervalo(DataSheet::Delta, "4 5");
     programa->clica("btnProximo");
     return programa;
 }
@@ -295,10 +295,10 @@ std::unique_ptr<Programa> folhaLarga()
     auto programa = std::make_unique<DataSheet>();
     ExecuteSQL("UPDATE SEL_TABELA SET CT = 1000 + nro_as");
     programa->escolhe("cboCapacidadeFim", programa->texto("cboCapacidadeIni"));
-    programa->intervalo("TBS", "5 30 1");
+    programa->intervalo(DataSheet::TBS, "5 30 1");
     programa->digita("txtTBUIni", "18");
-    programa->intervalo("TAgua", "6 7");
-    programa->intervalo("Delta", "4 5");
+    programa->intervalo(DataSheet::TAgua, "6 7");
+    programa->intervalo(DataSheet::Delta, "4 5");
     programa->clica("btnProximo");
     return programa;
 }
@@ -392,10 +392,10 @@ std::unique_ptr<Programa> folhaComprida()
         " CT = 1000 * cod_capacidade + 4 * nro_as - 86, CS = 500 * cod_capacidade + 4 * nro_as - 86,"
         " PC = 2 * nro_at - 7 + 100 * (cod_capacidade - 1) WHERE cod_tipo = 1");
     programa->escolhe("cboCapacidadeFim", "12000 BTU/h");
-    programa->intervalo("TBS", "5 30 1");
+    programa->intervalo(DataSheet::TBS, "5 30 1");
     programa->digita("txtTBUIni", "18");
-    programa->intervalo("TAgua", "4 12 1");
-    programa->intervalo("Delta", "2 10 1");
+    programa->intervalo(DataSheet::TAgua, "4 12 1");
+    programa->intervalo(DataSheet::Delta, "2 10 1");
     programa->clica("btnProximo");
     return programa;
 }

@@ -1,3 +1,4 @@
+#include "app/conditions/entradas_das_condicoes.h"
 #include "app/results/grade_de_resultados.h"
 #include "app/shell/itens_do_projeto.h"
 #include "tests/support/interpolador.h"
@@ -57,18 +58,19 @@ private slots:
         QCOMPARE(programa.linha("txtcapacidade").join(""), "9000 12000 18000 24000 30000 36000 48000 60000 ");
         QCOMPARE(programa.linha("txtLargura").last(), "1900,00");
         QCOMPARE(programa.linha("txtvelocidade").first(), "MÉDIA");
-        QCOMPARE(programa.linha("txtTBU1").first(), frio ? "18,20" : "");
-        QCOMPARE(programa.linha("txtDeltaQ1").first(), quente ? "8,00" : "");
+        QCOMPARE(programa.linha(caixaDoQuarto(QualCampo::TBUFrio)).first(), frio ? "18,20" : "");
+        QCOMPARE(programa.linha(caixaDoQuarto(QualCampo::DeltaQuente)).first(), quente ? "8,00" : "");
         for (int tamanho = 0; tamanho < 8; ++tamanho) {
             const auto f = *Interpolador({tamanho + 1, Tipo::Refrigeracao, 2, 2}).em(6.5, 5.5, 25.3, 18.2);
             const auto q = *Interpolador({tamanho + 1, Tipo::Aquecimento, 2, 2}).em(55, 8, 21, 0);
-            QVERIFY(!frio ||
-                    (mostra(programa, "txtCP1", tamanho, f.CT) && mostra(programa, "txtCS1", tamanho, f.CS) &&
-                     mostra(programa, "txtPerda", tamanho, f.PC, 0.051) &&
-                     mostra(programa, "txtFluxo1", tamanho, f.VZ, 0.007)));
-            QVERIFY(!quente || (mostra(programa, "txtCPQ1", tamanho, q.CT) &&
-                                mostra(programa, "txtPerdaQ", tamanho, q.PC, 0.051) &&
-                                mostra(programa, "txtFluxoQ1", tamanho, q.VZ, 0.007)));
+            QVERIFY(!frio || (mostra(programa, caixaDoQuarto(QualCampo::CTFrio), tamanho, f.CT) &&
+                              mostra(programa, caixaDoQuarto(QualCampo::CSFrio), tamanho, f.CS) &&
+                              mostra(programa, "txtPerda", tamanho, f.PC, 0.051) &&
+                              mostra(programa, caixaDoQuarto(QualCampo::FluxoFrio), tamanho, f.VZ, 0.007)));
+            QVERIFY(!quente ||
+                    (mostra(programa, caixaDoQuarto(QualCampo::CTQuente), tamanho, q.CT) &&
+                     mostra(programa, "txtPerdaQ", tamanho, q.PC, 0.051) &&
+                     mostra(programa, caixaDoQuarto(QualCampo::FluxoQuente), tamanho, q.VZ, 0.007)));
         }
     }
 
@@ -92,12 +94,12 @@ private slots:
         Programa programa(Idioma::Ingles);
         abrePadroes(programa, {}, 4);
         programa.clica("btnProximo");
-        programa.digitaNaCelula("txtCP1", 0, "2500");
-        programa.digitaNaCelula("txtCP1", 1, "2500");
-        programa.digitaNaCelula("txtCPQ1", 1, "6000");
-        programa.digitaNaCelula("txtCP1", 2, "99000");
-        programa.digitaNaCelula("txtCP1", 3, "4000");
-        programa.digitaNaCelula("txtFluxo1", 3, "0,3");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::CTFrio), 0, "2500");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::CTFrio), 1, "2500");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::CTQuente), 1, "6000");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::CTFrio), 2, "99000");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::CTFrio), 3, "4000");
+        programa.digitaNaCelula(caixaDoQuarto(QualCampo::FluxoFrio), 3, "0,3");
         programa.fotografa("quartos");
         programa.clica("btnProximo");
         programa.fotografa("selecionamento");
@@ -106,17 +108,19 @@ private slots:
         const QStringList tamanhos{"12000 ", "30000 ", "", "18000 "};
         QCOMPARE(programa.linha("txtcapacidade"), tamanhos);
         QVERIFY(Interpolador({4, Tipo::Aquecimento, 3, 3}).em(38, 10, 10, 0)->CT < 6000);
-        QVERIFY(
-            mostra(programa, "txtCPQ1", 1, Interpolador({5, Tipo::Aquecimento, 3, 3}).em(38, 10, 10, 0)->CT));
-        QVERIFY(mostra(programa, "txtCP1", 0, 12 * 252));
+        QVERIFY(mostra(programa, caixaDoQuarto(QualCampo::CTQuente), 1,
+                       Interpolador({5, Tipo::Aquecimento, 3, 3}).em(38, 10, 10, 0)->CT));
+        QVERIFY(mostra(programa, caixaDoQuarto(QualCampo::CTFrio), 0, 12 * 252));
         for (const LinhaDoResultado& linha : linhasDoResultado())
             QCOMPARE(programa.linha(linha.nome).at(2), "");
 
         const Interpolador porFluxo({3, Tipo::Refrigeracao, 3, 3});
         const double a3 = porFluxo.em(7, 3, 26, 19)->VZ, a5 = porFluxo.em(7, 5, 26, 19)->VZ;
         const double delta = 3 + 2 * (a3 - 0.3) / (a3 - a5);
-        QVERIFY(mostra(programa, "txtDelta1", 3, delta, 0.006) && mostra(programa, "txtFluxo1", 3, 0.3, 0));
-        QVERIFY(mostra(programa, "txtCP1", 3, porFluxo.em(7, delta, 26, 19)->CT, 0.2));
+        QVERIFY(mostra(programa, caixaDoQuarto(QualCampo::DeltaFrio), 3, delta, 0.006) &&
+                mostra(programa, caixaDoQuarto(QualCampo::FluxoFrio), 3, 0.3, 0));
+        QVERIFY(
+            mostra(programa, caixaDoQuarto(QualCampo::CTFrio), 3, porFluxo.em(7, delta, 26, 19)->CT, 0.2));
 
         programa.clica("btnProximo");
         QCOMPARE(programa.linha("txttamselecionado"), QStringList({"AMA 12", "AMA 30", "AMA ", "AMA 18"}));
@@ -131,8 +135,9 @@ private slots:
 
         for (int i = 0; i < 3; ++i)
             programa.clica("btnAnterior");
-        QCOMPARE(programa.linha("txtCP1"), QStringList({"2500,00", "2500,00", "99000,00", "4000,00"}));
-        QCOMPARE(programa.linha("txtFluxo1"), QStringList({"", "", "", "0,30"}));
+        QCOMPARE(programa.linha(caixaDoQuarto(QualCampo::CTFrio)),
+                 QStringList({"2500,00", "2500,00", "99000,00", "4000,00"}));
+        QCOMPARE(programa.linha(caixaDoQuarto(QualCampo::FluxoFrio)), QStringList({"", "", "", "0,30"}));
         programa.clica("btnAnterior");
         programa.clica("btnProximo");
         programa.clica("btnProximo");
@@ -149,10 +154,14 @@ private slots:
             double gravado;
             const char *performance, *selecionamento;
         } casos[] = {
-            {"txtCP1", 2345.665, "2345,66", "2345,66"},    {"txtPerda", 12.25, "12,20", "12,25"},
-            {"txtPerdaQ", 12.755, "12,80", "12,76"},       {"txtFluxo1", 0.125, "0,12", "0,12"},
-            {"txtFluxo1", 0.135, "0,14", "0,14"},          {"txtFluxoQ1", 0.12504, "0,12", "0,13"},
-            {"txtDelta1", 5.125, "5,12", "5,12"},          {"txtDeltaQ1", 0, "0,00", ""},
+            {caixaDoQuarto(QualCampo::CTFrio), 2345.665, "2345,66", "2345,66"},
+            {"txtPerda", 12.25, "12,20", "12,25"},
+            {"txtPerdaQ", 12.755, "12,80", "12,76"},
+            {caixaDoQuarto(QualCampo::FluxoFrio), 0.125, "0,12", "0,12"},
+            {caixaDoQuarto(QualCampo::FluxoFrio), 0.135, "0,14", "0,14"},
+            {caixaDoQuarto(QualCampo::FluxoQuente), 0.12504, "0,12", "0,13"},
+            {caixaDoQuarto(QualCampo::DeltaFrio), 5.125, "5,12", "5,12"},
+            {caixaDoQuarto(QualCampo::DeltaQuente), 0, "0,00", ""},
             {"txtLargura", 1250.5, "1250,00", "1.250,00"},
         };
         const Programa programa;

@@ -1,3 +1,4 @@
+#include "app/conditions/entradas_das_condicoes.h"
 #include "app/core/transacao.h"
 #include "app/ui/lista_com_marcas.h"
 #include "tests/support/programa.h"
@@ -68,12 +69,14 @@ private slots:
             {telas::cdSel_Modelo, S, "", "btnAnterior", em(telas::cdProjeto, "txtDescricao")},
             {telas::Sel_Tipo_Simulacao, S, "", "btnProximo", em(telas::SelDadosBasico, "txtTBSFrio")},
             {telas::Sel_Tipo_Simulacao, S, "", "btnAnterior", em(telas::cdSel_Modelo, "cboModelo")},
-            {telas::SelDadosBasico, S, "", "btnProximo", em(telas::selSelecionamento, "txtCP1")},
+            {telas::SelDadosBasico, S, "", "btnProximo",
+             em(telas::selSelecionamento, caixaDoQuarto(QualCampo::CTFrio))},
             {telas::SelDadosBasico, S, "", "btnAnterior", em(telas::Sel_Tipo_Simulacao, "optTipoSimulacao1")},
             {telas::selSelecionamento, S, "", "btnProximo", em(telas::SelSeqSelecionamento, "picContainer")},
             {telas::selSelecionamento, S, "", "btnAnterior", em(telas::SelDadosBasico, "txtTBSFrio")},
             {telas::SelSeqSelecionamento, S, "", "btnProximo", em(telas::SelOpcional, "cboSel4")},
-            {telas::SelSeqSelecionamento, S, "", "btnAnterior", em(telas::selSelecionamento, "txtCP1")},
+            {telas::SelSeqSelecionamento, S, "", "btnAnterior",
+             em(telas::selSelecionamento, caixaDoQuarto(QualCampo::CTFrio))},
             {telas::SelOpcional, S, "", "btnProximo", em(telas::SelApresentacaoCodigo, "picContainer")},
             {telas::SelOpcional, S, "", "btnAnterior", em(telas::SelSeqSelecionamento, "picContainer")},
             {telas::SelApresentacaoCodigo, S, "", "btnAnterior", em(telas::SelOpcional, "cboSel4")},
