@@ -51,7 +51,10 @@ private:
     Controle* criaEditor(int linha, int unidade);
     void concluiEdicao();
     bool sai(bool adiante);
+    void ajustaColunas();
 
+    int mLarguraDesenhada;
+    /// Also wide enough for the longest text.
     int mLarguraMinima;
     ModeloDeUnidades* mModelo = nullptr;
     QLabel* lbltitulo;
