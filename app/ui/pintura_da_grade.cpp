@@ -207,8 +207,10 @@ bool PintorDeCelulas::helpEvent(QHelpEvent* evento, QAbstractItemView* vista,
         QToolTip::hideText();
         return false;
     }
-    // Values come from the catalogue, and are never read as markup.
-    QToolTip::showText(evento->globalPos(), Qt::convertFromPlainText(texto.inteiro), vista->viewport(),
-                       opcao.rect);
+    // Values come from the catalogue, and are never read as markup. Their words may wrap, so that a long
+    // one stays within the screen.
+    QToolTip::showText(evento->globalPos(),
+                       Qt::convertFromPlainText(texto.inteiro.trimmed(), Qt::WhiteSpaceNormal),
+                       vista->viewport(), opcao.rect);
     return true;
 }

@@ -24,7 +24,7 @@ int criaQuartos()
 }
 
 /// A value of position `posicao`, with blanks as descriptions have, from 40 letters at the first position to
-/// 184 at the last, which is wider than the screen.
+/// 184 at the last, which is wider than the view.
 QString descricaoComprida(int posicao, int valor)
 {
     const QString texto = QString("Valor %1 <G4> da posição %2: gabinete em aço galvanizado com pintura "
@@ -114,8 +114,8 @@ QRect aVista(GradeDeUnidades& grade, const QModelIndex& celula)
     return grade.visualRect(celula).intersected(grade.viewport()->rect()).adjusted(0, 3, 0, -3);
 }
 
-/// The text of the tooltip that the cell at `linha`, `quarto` gives once the pointer rests on its middle;
-/// empty for none.
+/// The text of the tooltip that the cell at `linha`, `quarto` gives once the pointer rests on its middle,
+/// without the blanks around it, which no tooltip shows; empty for none.
 QString dicaDe(Programa& programa, const QString& linha, int quarto)
 {
     GradeDeUnidades& grade = *programa.grade();
@@ -198,7 +198,7 @@ private slots:
                     programa.grade()->modelo()->index(programa.indiceDaLinha(linha), quarto);
                 const bool cabe = programa.grade()->fontMetrics().horizontalAdvance(valor) + 40 <
                                   programa.grade()->visualRect(celula).width();
-                QCOMPARE(dicaDe(programa, linha, quarto), cabe ? QString() : valor);
+                QCOMPARE(dicaDe(programa, linha, quarto), cabe ? QString() : valor.trimmed());
                 cortados += !cabe;
             }
         }
