@@ -53,9 +53,8 @@ private:
     bool sai(bool adiante);
     void ajustaColunas();
 
-    int mLarguraDesenhada;
-    /// Also wide enough for the longest text.
-    int mLarguraMinima;
+    int mLarguraDesenhada; ///< The least width, as the screen gives it.
+    int mLarguraMinima;    ///< Wider where the longest text or heading needs it.
     ModeloDeUnidades* mModelo = nullptr;
     QLabel* lbltitulo;
     Controle* mEditor = nullptr;

@@ -36,17 +36,18 @@ QString descricaoComprida(int posicao, int valor)
 }
 
 /// The model's options replaced by 13 positions of two long values each. Room n has chosen value n % 2.
+/// Gives the names of their rows.
 QStringList posicoesCompridas(Programa& programa)
 {
     ExecuteSQL("DELETE FROM SEL_CODIGO WHERE cod_modelo = 1 AND ind_informacao = 1");
     ExecuteSQL("DELETE FROM SEL_VALOR");
-    QStringList legendas;
+    QStringList linhas;
     for (int posicao = 0; posicao < 13; ++posicao) {
         const QString legenda = QString("Opção %1").arg(posicao + 1);
         ExecuteSQL("INSERT INTO SEL_CODIGO VALUES (1, ?, ?, 1, NULL, ?, 0)",
                    {100 + posicao, 10 + posicao, legenda});
         programa.semTraducao << legenda;
-        legendas << QString("cboSel%1").arg(100 + posicao);
+        linhas << QString("cboSel%1").arg(100 + posicao);
         for (int valor = 0; valor < 2; ++valor) {
             ExecuteSQL("INSERT INTO SEL_VALOR VALUES (?, ?, ?, 'X')",
                        {100 * posicao + valor, 100 + posicao, descricaoComprida(posicao, valor)});
@@ -56,7 +57,7 @@ QStringList posicoesCompridas(Programa& programa)
                    " FROM SEL_PROJETO_ITEM WHERE nroquarto > 0",
                    {100 + posicao, 100 * posicao});
     }
-    return legendas;
+    return linhas;
 }
 
 /// An ordering code of 169 characters, the blanks before and after included, that begins with its room.
