@@ -212,7 +212,7 @@ private slots:
                 QCOMPARE(QApplication::clipboard()->text(), codigoComprido(quarto + 1));
             }
         } else {
-            // The open list shows each value whole, and the choice is the value itself.
+            // The open list offers the values unshortened.
             programa.clicaNaCelula("cboSel112", 0);
             QCOMPARE(programa.entradas("cboSel112"),
                      QStringList({descricaoComprida(12, 0).toUpper(), descricaoComprida(12, 1).toUpper()}));
