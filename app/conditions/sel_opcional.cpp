@@ -6,8 +6,9 @@ enum { LinhaDaIdentificacao, LinhaDoTamanho, PrimeiraPosicao };
 
 std::unique_ptr<ModeloDeUnidades> sMontaOpcionais(const Opcionais& opcionais)
 {
-    std::vector<LinhaDaGrade> linhas{{"txtindentificacao", traduzLegenda("Identificação :")},
-                                     {"txttamselecionado", traduzLegenda("Tamanho Selecionado :")}};
+    std::vector<LinhaDaGrade> linhas{
+        {.nome = "txtindentificacao", .legenda = traduzLegenda("Identificação :"), .identifica = true},
+        {.nome = "txttamselecionado", .legenda = traduzLegenda("Tamanho Selecionado :"), .identifica = true}};
     for (const Posicao& posicao : opcionais.posicoes)
         linhas.push_back({.nome = QString("cboSel%1").arg(posicao.codigo),
                           .legenda = posicao.legenda + ':',

@@ -12,9 +12,12 @@ enum { Identificacao, Tamanho, Codigo };
 std::unique_ptr<ModeloDeUnidades> sMontaColunas(int unidades)
 {
     return std::make_unique<ModeloDeUnidades>(
-        std::vector<LinhaDaGrade>{{"txtindentificacao", traduzLegenda("Identificação :")},
-                                  {"txttamselecionado", traduzLegenda("Produto - Tamanho :")},
-                                  {"txtcodigo", traduzLegenda("Código :")}},
+        std::vector<LinhaDaGrade>{
+            {.nome = "txtindentificacao", .legenda = traduzLegenda("Identificação :"), .identifica = true},
+            {.nome = "txttamselecionado",
+             .legenda = traduzLegenda("Produto - Tamanho :"),
+             .identifica = true},
+            {.nome = "txtcodigo", .legenda = traduzLegenda("Código :")}},
         unidades);
 }
 

@@ -37,7 +37,7 @@ std::optional<double> escolhaDe(const Combo& combo, const Opcoes& opcoes)
 } // namespace
 
 GradeDeUnidades::GradeDeUnidades(int larguraDaColuna, Cabecalho cabecalho)
-    : mLarguraMinima(pixels(larguraDaColuna)),
+    : mLarguraDesenhada(pixels(larguraDaColuna)), mLarguraMinima(mLarguraDesenhada),
       lbltitulo(comoFaixa(new Rotulo("Unidades    ", "lbltitulo"), Qt::AlignRight))
 {
     setObjectName("picContainer");
@@ -85,7 +85,7 @@ void GradeDeUnidades::mostra(std::unique_ptr<ModeloDeUnidades> modelo)
     const QString ultimoTitulo =
         mModelo->headerData(mModelo->columnCount(), Qt::Horizontal, Qt::DisplayRole).toString();
     mLarguraMinima = qMax(mLarguraMinima, lbltitulo->fontMetrics().horizontalAdvance(ultimoTitulo) + 8);
-    horizontalHeader()->setDefaultSectionSize(mLarguraMinima);
+    ajustaColunas();
 
     // The scroll bar belongs right under the rows, not at the foot of the window.
     setMaximumHeight((horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height()) +
@@ -254,14 +254,22 @@ void GradeDeUnidades::paintEvent(QPaintEvent* evento)
 
 void GradeDeUnidades::resizeEvent(QResizeEvent* evento)
 {
-    // A few columns spread out a little, rather than huddle on the left.
-    if (mModelo && mModelo->columnCount() > 0) {
-        const int largura = std::clamp(viewport()->width() / mModelo->columnCount(), mLarguraMinima,
-                                       qMax(mLarguraMinima, larguraFolgada));
-        if (largura != horizontalHeader()->defaultSectionSize())
-            horizontalHeader()->setDefaultSectionSize(largura);
-    }
+    ajustaColunas();
     QTableView::resizeEvent(evento);
+}
+
+/// A column fits its longest text, but grows no wider than the view: the rows that name its unit must be
+/// in sight wherever it is scrolled to, and a longer value is shortened, with its tooltip showing it
+/// whole. A few columns spread out a little, rather than huddle on the left.
+void GradeDeUnidades::ajustaColunas()
+{
+    if (!mModelo || mModelo->columnCount() == 0)
+        return;
+    const int justa = qMin(mLarguraMinima, qMax(viewport()->width(), mLarguraDesenhada));
+    const int largura =
+        std::clamp(viewport()->width() / mModelo->columnCount(), justa, qMax(justa, larguraFolgada));
+    if (largura != horizontalHeader()->defaultSectionSize())
+        horizontalHeader()->setDefaultSectionSize(largura);
 }
 
 void GradeDeUnidades::updateGeometries()

@@ -51,8 +51,10 @@ private:
     Controle* criaEditor(int linha, int unidade);
     void concluiEdicao();
     bool sai(bool adiante);
+    void ajustaColunas();
 
-    int mLarguraMinima;
+    int mLarguraDesenhada; ///< The least width, as the screen gives it.
+    int mLarguraMinima;    ///< Wider where the longest text or heading needs it.
     ModeloDeUnidades* mModelo = nullptr;
     QLabel* lbltitulo;
     Controle* mEditor = nullptr;

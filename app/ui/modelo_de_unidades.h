@@ -32,6 +32,8 @@ struct LinhaDaGrade {
     AjustesDeDecimal ajustes;
     bool obrigatoria = false;
     bool oculta = false;
+    /// Says which room or size the column is, so it stays in sight while the column scrolls.
+    bool identifica = false;
 
     bool editavel() const { return !oculta && (celula == Celula::Numero || celula == Celula::Lista); }
 };

@@ -2,7 +2,11 @@
 
 #include "app/ui/estilo.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace {
 
@@ -33,6 +37,43 @@ void pintaSeta(QPainter& pintor, const QRect& caixa)
     pintor.setBrush(pintor.pen().color());
     pintor.drawPolygon(
         QPolygonF({centro + QPointF(-3, -1.5), centro + QPointF(3, -1.5), centro + QPointF(0, 2)}));
+}
+
+/// What a heading or a cell shows of its text, and where.
+struct Texto {
+    QRect lugar;
+    QString visivel; ///< Shortened when the whole does not fit.
+    QString inteiro;
+};
+
+/// The text kept to the part of `secao` that lies in `vista`, less a margin. Cut at the edge, it would
+/// seem to run on under the caption beside it; so it is shortened instead, at the side where it is cut.
+Texto textoAVista(const QRect& secao, const QRect& vista, const QString& texto, const QFontMetrics& medidas)
+{
+    const QRect lugar = secao.intersected(vista).adjusted(folga / 2, 0, -folga / 2, 0);
+    const Qt::TextElideMode corte = secao.left() < vista.left() ? Qt::ElideLeft : Qt::ElideRight;
+    return {lugar, medidas.elidedText(texto, corte, lugar.width()), texto};
+}
+
+/// Where a cell's text goes: a read-only one in the middle, a box's within the box.
+Texto textoDaCelula(const QStyleOptionViewItem& opcao, const QModelIndex& indice)
+{
+    const auto& modelo = *static_cast<const ModeloDeUnidades*>(indice.model());
+    const LinhaDaGrade& linha = modelo.linha(indice.row());
+    const QString texto = indice.data().toString();
+    const QRect lugar = linha.celula == Celula::Leitura
+                            ? opcao.rect
+                            : caixaDaCelula(opcao.rect)
+                                  .adjusted(4, 0, linha.celula == Celula::Lista ? -larguraDaSeta : -4, 0);
+    // A figure is never shortened: cut, it would read as another one.
+    if (linha.celula == Celula::Nenhuma ||
+        (linha.celula != Celula::Lista && modelo.numero(indice.row(), indice.column())))
+        return {lugar, texto, texto};
+    if (linha.celula != Celula::Leitura)
+        return {lugar, opcao.fontMetrics.elidedText(texto, Qt::ElideRight, lugar.width()), texto};
+    // What names the unit stays within the part of its column in view, as a heading does.
+    const auto* vista = static_cast<const QAbstractItemView*>(opcao.widget);
+    return textoAVista(lugar, linha.identifica ? vista->viewport()->rect() : lugar, texto, opcao.fontMetrics);
 }
 
 } // namespace
@@ -117,14 +158,10 @@ void CabecalhoDeColunas::paintEvent(QPaintEvent*)
     pintor.setPen(cor::branco);
     pintor.setFont(negrito(font()));
     for (int i = qMax(0, logicalIndexAt(0)); i < count() && sectionViewportPosition(i) < width(); ++i) {
-        // A heading keeps to the part of its column in view, shortened if need be: cut at the edge, it
-        // would seem to run on under the caption beside it.
-        const QRect secao(sectionViewportPosition(i), 0, sectionSize(i), height());
-        const QRect aVista = secao.intersected(viewport()->rect()).adjusted(folga / 2, 0, -folga / 2, 0);
-        const Qt::TextElideMode corte = secao.left() < 0 ? Qt::ElideLeft : Qt::ElideRight;
-        pintor.drawText(aVista, Qt::AlignCenter,
-                        pintor.fontMetrics().elidedText(model()->headerData(i, Qt::Horizontal).toString(),
-                                                        corte, aVista.width()));
+        const Texto titulo =
+            textoAVista(QRect(sectionViewportPosition(i), 0, sectionSize(i), height()), viewport()->rect(),
+                        model()->headerData(i, Qt::Horizontal).toString(), pintor.fontMetrics());
+        pintor.drawText(titulo.lugar, Qt::AlignCenter, titulo.visivel);
     }
 }
 
@@ -132,7 +169,7 @@ void PintorDeCelulas::paint(QPainter* pintor, const QStyleOptionViewItem& opcao,
                             const QModelIndex& indice) const
 {
     const LinhaDaGrade& linha = static_cast<const ModeloDeUnidades*>(indice.model())->linha(indice.row());
-    const QString texto = indice.data().toString();
+    const Texto texto = textoDaCelula(opcao, indice);
     pintor->save();
 
     if (linha.celula == Celula::Leitura) {
@@ -140,7 +177,7 @@ void PintorDeCelulas::paint(QPainter* pintor, const QStyleOptionViewItem& opcao,
         pintor->setPen(comCursor ? opcao.palette.highlight().color() : fundoDaLinha(linha).darker(112));
         pintor->drawRect(opcao.rect.adjusted(1, 1, -2, -1));
         pintor->setPen(cor::marinho);
-        pintor->drawText(opcao.rect, Qt::AlignCenter, texto);
+        pintor->drawText(texto.lugar, Qt::AlignCenter, texto.visivel);
     } else if (linha.celula != Celula::Nenhuma) {
         const QRect caixa = caixaDaCelula(opcao.rect);
         const bool bloqueada = linha.celula == Celula::Bloqueada;
@@ -150,12 +187,30 @@ void PintorDeCelulas::paint(QPainter* pintor, const QStyleOptionViewItem& opcao,
 
         const bool lista = linha.celula == Celula::Lista;
         pintor->setPen(cor::marinho);
-        pintor->drawText(caixa.adjusted(4, 0, lista ? -larguraDaSeta : -4, 0),
-                         Qt::AlignVCenter | (lista ? Qt::AlignLeft : Qt::AlignRight), texto);
+        pintor->drawText(texto.lugar, Qt::AlignVCenter | (lista ? Qt::AlignLeft : Qt::AlignRight),
+                         texto.visivel);
         if (linha.obrigatoria && !bloqueada)
             pintor->drawText(opcao.rect.adjusted(caixa.width() + 2, 0, 0, 0), Qt::AlignCenter, "*");
         if (lista)
             pintaSeta(*pintor, caixa);
     }
     pintor->restore();
+}
+
+bool PintorDeCelulas::helpEvent(QHelpEvent* evento, QAbstractItemView* vista,
+                                const QStyleOptionViewItem& opcao, const QModelIndex& indice)
+{
+    if (evento->type() != QEvent::ToolTip || !indice.isValid())
+        return QAbstractItemDelegate::helpEvent(evento, vista, opcao, indice);
+    const Texto texto = textoDaCelula(opcao, indice);
+    if (texto.visivel == texto.inteiro) {
+        QToolTip::hideText();
+        return false;
+    }
+    // Values come from the catalogue, and are never read as markup. Their words may wrap, so that a long
+    // one stays within the screen.
+    QToolTip::showText(evento->globalPos(),
+                       Qt::convertFromPlainText(texto.inteiro.trimmed(), Qt::WhiteSpaceNormal),
+                       vista->viewport(), opcao.rect);
+    return true;
 }

@@ -44,11 +44,14 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-/// Paints editable cells as the boxes that they become under the cursor.
+/// Paints editable cells as the boxes that they become under the cursor. A text too long for its cell
+/// is shortened, and shown whole in the cell's tooltip.
 class PintorDeCelulas : public QAbstractItemDelegate {
 public:
     using QAbstractItemDelegate::QAbstractItemDelegate;
 
     void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {}; }
+    bool helpEvent(QHelpEvent* evento, QAbstractItemView* vista, const QStyleOptionViewItem& opcao,
+                   const QModelIndex& indice) override;
 };
