@@ -57,11 +57,11 @@ bool Ambiente::abre(const QString& arquivo)
 Ambiente& Ambiente::atual()
 {
     static Ambiente real;
-    void* substituto = QCoreApplication::instance()->property(propriedadeDoSubstituto).value<void*>();
-    return substituto ? *static_cast<Ambiente*>(substituto) : real;
+    auto* substituto = QCoreApplication::instance()->property(propriedadeDoSubstituto).value<Ambiente*>();
+    return substituto ? *substituto : real;
 }
 
 void Ambiente::substitui(Ambiente* outro)
 {
-    QCoreApplication::instance()->setProperty(propriedadeDoSubstituto, QVariant::fromValue<void*>(outro));
+    QCoreApplication::instance()->setProperty(propriedadeDoSubstituto, QVariant::fromValue(outro));
 }

@@ -52,6 +52,7 @@ void SelDadosBasico::montaBloco(Tipo tipo)
         auto* caixa = new CaixaDeTexto(campo.caixaPadrao, AjustesDeDecimal{.cAutoTab = campo.autoTab});
         mTabela->linha(campo.legenda, campo.unidade, {caixa}, campo.obrigatorio ? "*" : "");
         mCaixas.emplace_back(campo, caixa);
+        mCaixaDe[campo.qual] = caixa;
         if (campo.valor == &EntradasDoTipo::delta) {
             delta = caixa;
         } else if (campo.valor == &EntradasDoTipo::fluxo) {
@@ -66,6 +67,7 @@ Combo* SelDadosBasico::poeLista(QualCampo qual)
 {
     const ListaDeEntrada& lista = listaDeEntrada(qual);
     auto* combo = new Combo(lista.caixaPadrao);
+    mCaixaDe[qual] = combo;
     mTabela->linha(lista.legendaPadrao, lista.unidade, {combo});
     if (lista.soHeavy)
         mSoHeavy += mTabela->linhaDe(combo);
@@ -111,7 +113,8 @@ Entradas SelDadosBasico::entradas() const
 
 void SelDadosBasico::proximo()
 {
-    if (!aceita(validaPadroes(entradas(), projeto().funcoes, projeto().pressao), caixaPadrao))
+    const auto caixaDe = [this](QualCampo qual) { return mCaixaDe.at(qual); };
+    if (!aceita(validaPadroes(entradas(), projeto().funcoes, projeto().pressao), caixaDe))
         return;
     const bool performance = projeto().tipo == TipoSimulacao::Performance;
     fGravaValoresDefault(projeto(), mLidos, entradas(),

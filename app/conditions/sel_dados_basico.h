@@ -5,6 +5,8 @@
 #include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"
 
+#include <map>
+
 class QCheckBox;
 class TabelaDeCampos;
 
@@ -24,6 +26,7 @@ private:
 
     TabelaDeCampos* mTabela;
     std::vector<std::pair<CampoDeEntrada, CaixaDeTexto*>> mCaixas;
+    std::map<QualCampo, QWidget*> mCaixaDe; ///< Every box, lists too, for the focus after a refusal.
     Combo* cbovelocidade;
     Combo* cboPerda_carga;
     Combo* cboFrequencia;

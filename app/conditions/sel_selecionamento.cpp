@@ -116,13 +116,17 @@ std::vector<CondicoesDoItem> selSelecionamento::leColunas() const
 bool selSelecionamento::fValidaCampos(const std::vector<CondicoesDoItem>& quartos)
 {
     for (int quarto = 0; quarto < int(quartos.size()); ++quarto) {
-        if (const auto falha = validaQuarto(quartos[quarto].entradas, projeto().funcoes, projeto().pressao)) {
-            const int linha = linhaDe(*falha->campo);
-            mGrade->rolaAte(linha, quarto);
-            avisa(this, falha->mensagem);
-            mGrade->edita(linha, quarto);
-            return false;
-        }
+        const auto falha = validaQuarto(quartos[quarto].entradas, projeto().funcoes, projeto().pressao);
+        if (!falha)
+            continue;
+        // The room's box is brought into view before the message, and edited after it.
+        const std::optional<int> linha = falha->campo ? std::optional(linhaDe(*falha->campo)) : std::nullopt;
+        if (linha)
+            mGrade->rolaAte(*linha, quarto);
+        avisa(this, falha->mensagem);
+        if (linha)
+            mGrade->edita(*linha, quarto);
+        return false;
     }
     return true;
 }

@@ -61,7 +61,7 @@ void selDataSheet::montaTabela()
     tabela->linha("T Água :", "ºC", mTAgua.todas(), "*");
     tabela->linha("Delta T Água :", "ºC", mDelta.todas(), "**");
     tabela->linha("Fluxo d'água :", "I/s", mFluxo.todas(), "**");
-    fAjustaLargura(tabela, "cbo", 1700);
+    fAjustaLargura({cboCapacidadeIni, cboCapacidadeFim, cboVelocidadeIni, cboVelocidadeFim}, 1700);
 
     corpo()->addSpacing(16);
     corpo()->addWidget(tabela, 0, Qt::AlignHCenter);
@@ -126,10 +126,54 @@ EntradasDaFolha selDataSheet::entradas() const
     return {intervalos, txtTBUFim->Value(), ordemIni, ordemFim, int(blocos)};
 }
 
+QWidget* selDataSheet::caixa(CaixaDaFolha qual) const
+{
+    switch (qual) {
+    case CapacidadeIni:
+        return cboCapacidadeIni;
+    case CapacidadeFim:
+        return cboCapacidadeFim;
+    case VelocidadeIni:
+        return cboVelocidadeIni;
+    case VelocidadeFim:
+        return cboVelocidadeFim;
+    case TBSIni:
+        return mTBS.ini;
+    case TBSFim:
+        return mTBS.fim;
+    case TBSStep:
+        return mTBS.step;
+    case TBUIni:
+        return txtTBUIni;
+    case TBUFim:
+        return txtTBUFim;
+    case TAguaIni:
+        return mTAgua.ini;
+    case TAguaFim:
+        return mTAgua.fim;
+    case TAguaStep:
+        return mTAgua.step;
+    case DeltaIni:
+        return mDelta.ini;
+    case DeltaFim:
+        return mDelta.fim;
+    case DeltaStep:
+        return mDelta.step;
+    case FluxoIni:
+        return mFluxo.ini;
+    case FluxoFim:
+        return mFluxo.fim;
+    case FluxoStep:
+        return mFluxo.step;
+    }
+    return nullptr;
+}
+
 void selDataSheet::proximo()
 {
     const EntradasDaFolha lidas = entradas();
-    if (const std::optional<FalhaDaFolha> falha = fValidaCampos(lidas); !aceita(falha, nomeDaCaixa)) {
+    const auto caixaDe = [this](CaixaDaFolha qual) { return caixa(qual); };
+    if (const std::optional<FalhaDaFolha> falha = fValidaCampos(lidas); !aceita(falha, caixaDe)) {
         for (const auto& [qual, caixas] : mIntervalos) {
             if (qual == falha->invertido)
                 caixas.mostra({.step = caixas.step->Value()});

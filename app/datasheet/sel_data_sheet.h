@@ -32,6 +32,7 @@ private:
     void aoSairCopia(CaixaDeTexto* origem, CaixaDeTexto* destino);
     void sCarregaCampos(const Intervalos& intervalos);
     EntradasDaFolha entradas() const;
+    QWidget* caixa(CaixaDaFolha qual) const; ///< Every enumerator has its case, or the build warns.
 
     Combo *cboCapacidadeIni, *cboCapacidadeFim, *cboVelocidadeIni, *cboVelocidadeFim;
     CaixaDeTexto *txtTBUIni, *txtTBUFim;

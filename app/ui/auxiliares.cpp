@@ -56,12 +56,10 @@ void fPosicionaControle(const QWidget* tela, QWidget* controle)
                    tela->height() / 2 - controle->height() - pixels(250));
 }
 
-void fAjustaLargura(QWidget* tela, const QString& parteDoNome, int largura)
+void fAjustaLargura(std::initializer_list<QWidget*> controles, int largura)
 {
-    for (QWidget* controle : tela->findChildren<QWidget*>()) {
-        if (controle->objectName().contains(parteDoNome, Qt::CaseInsensitive))
-            controle->setMinimumWidth(pixels(largura));
-    }
+    for (QWidget* controle : controles)
+        controle->setMinimumWidth(pixels(largura));
 }
 
 void fMostraControles(QWidget* tela, bool visivel)

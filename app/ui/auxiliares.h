@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QLineEdit;
 class QWidget;
 
@@ -28,8 +30,8 @@ void sCentralizaForm(QWidget* dialogo);
 /// Places a control slightly above the middle of its screen.
 void fPosicionaControle(const QWidget* tela, QWidget* controle);
 
-/// Sets the least width, in twips, of every control whose name contains `parteDoNome`.
-void fAjustaLargura(QWidget* tela, const QString& parteDoNome, int largura);
+/// Sets the least width, in twips, of each control.
+void fAjustaLargura(std::initializer_list<QWidget*> controles, int largura);
 
 /// Shows or hides all that lies on a screen. Controls inside those parts keep their own visibility.
 void fMostraControles(QWidget* tela, bool visivel);

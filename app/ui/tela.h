@@ -40,15 +40,14 @@ protected:
     /// A box that holds a null character is a failure too.
     bool aceita(const std::optional<Falha>& falha);
 
-    /// The same for a rule that is checked without a window: `nomeDa` gives the name that this screen
-    /// built the failure's box under.
-    template <typename UmaFalha, typename Campo>
-    bool aceita(const std::optional<UmaFalha>& falha, const char* (*nomeDa)(Campo))
+    /// The same for a rule that is checked without a window: `caixaDe` gives this screen's box for the
+    /// enumerator that the failure names.
+    template <typename UmaFalha, typename CaixaDe>
+    bool aceita(const std::optional<UmaFalha>& falha, CaixaDe caixaDe)
     {
         if (!falha)
             return aceita(std::nullopt);
-        const char* nome = falha->campo ? nomeDa(*falha->campo) : nullptr;
-        return aceita(Falha{falha->mensagem, nome ? findChild<QWidget*>(nome) : nullptr});
+        return aceita(Falha{falha->mensagem, falha->campo ? caixaDe(*falha->campo) : nullptr});
     }
 
     PilhaDeTelas& mPilha;

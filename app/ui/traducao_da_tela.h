@@ -5,5 +5,5 @@
 class QWidget;
 
 /// Translates every `Rotulo`, `Botao` and option button inside `tela`. Each keeps its Portuguese
-/// caption in its property "Tag", for the next change of language.
+/// caption, for the next change of language.
 void sTraduzForm(QWidget* tela, Idioma idioma = vgnIdioma);
