@@ -74,11 +74,10 @@ struct VerificacaoDaFolha : VerificacaoEm<CaixaDaFolha> {
 
 std::optional<FalhaDaFolha> primeiraFalhaDaFolha(std::initializer_list<VerificacaoDaFolha> verificacoes)
 {
-    for (const VerificacaoDaFolha& verificacao : verificacoes) {
-        if (verificacao.falha)
-            return FalhaDaFolha{{verificacao.mensagem, verificacao.campo}, verificacao.invertido};
-    }
-    return {};
+    const auto falhaDe = [](const VerificacaoDaFolha& verificacao) {
+        return FalhaDaFolha{{verificacao.mensagem, verificacao.campo}, verificacao.invertido};
+    };
+    return primeiraFalhaDe(falhaDe, verificacoes);
 }
 
 std::optional<FalhaDaFolha> falhaDePreenchimento(const EntradasDaFolha& entradas)

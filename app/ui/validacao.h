@@ -24,13 +24,24 @@ struct VerificacaoEm {
     std::optional<Campo> campo = {};
 };
 
+/// The first row that fails, made its failure by `falhaDe`: a table whose rows say more than a plain one.
+template <typename Verificacao, typename FalhaDe>
+auto primeiraFalhaDe(FalhaDe falhaDe, std::initializer_list<Verificacao> verificacoes)
+    -> std::optional<decltype(falhaDe(*verificacoes.begin()))>
+{
+    for (const Verificacao& verificacao : verificacoes) {
+        if (verificacao.falha)
+            return falhaDe(verificacao);
+    }
+    return {};
+}
+
 /// The first row that fails. Unless told otherwise, the rows name the screen's own boxes.
 template <typename Campo = QWidget*>
 std::optional<FalhaEm<Campo>> primeiraFalha(std::initializer_list<VerificacaoEm<Campo>> verificacoes)
 {
-    for (const VerificacaoEm<Campo>& verificacao : verificacoes) {
-        if (verificacao.falha)
-            return FalhaEm<Campo>{verificacao.mensagem, verificacao.campo};
-    }
-    return {};
+    const auto falhaDe = [](const VerificacaoEm<Campo>& verificacao) {
+        return FalhaEm<Campo>{verificacao.mensagem, verificacao.campo};
+    };
+    return primeiraFalhaDe(falhaDe, verificacoes);
 }
