@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/conditions/condicoes_gravadas.h"
+#include "app/projects/condicoes_gravadas.h"
 #include "app/ui/controles.h"
 #include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/conditions/opcionais.h"
+#include "app/projects/opcionais.h"
 #include "app/ui/grade_de_unidades.h"
 #include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"

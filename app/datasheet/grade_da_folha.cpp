@@ -1,7 +1,7 @@
 #include "app/datasheet/grade_da_folha.h"
 
 #include "app/core/traducao.h"
-#include "app/datasheet/folha.h"
+#include "app/projects/folha.h"
 #include "app/ui/estilo.h"
 
 #include <QHeaderView>

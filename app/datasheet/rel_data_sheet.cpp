@@ -2,8 +2,8 @@
 
 #include "app/core/tabelas.h"
 #include "app/core/traducao.h"
-#include "app/datasheet/folha.h"
 #include "app/presentation/pagina.h"
+#include "app/projects/folha.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/datasheet/sel_data_sheet.h"
 
-#include "app/datasheet/folha.h"
-#include "app/datasheet/intervalos_gravados.h"
 #include "app/datasheet/tamanhos_da_folha.h"
+#include "app/projects/folha.h"
+#include "app/projects/intervalos_gravados.h"
 #include "app/ui/auxiliares.h"
 #include "app/ui/nomes_das_telas.h"
 #include "app/ui/tabela_de_campos.h"

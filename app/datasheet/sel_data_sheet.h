@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/datasheet/entradas_da_folha.h"
+#include "app/projects/entradas_da_folha.h"
 #include "app/ui/controles.h"
 #include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"

@@ -1,9 +1,9 @@
 #include "app/datasheet/sel_data_sheet_resultado.h"
 
-#include "app/datasheet/folha.h"
 #include "app/datasheet/grade_da_folha.h"
 #include "app/datasheet/rel_data_sheet.h"
 #include "app/presentation/relatorio.h"
+#include "app/projects/folha.h"
 
 SelDataSheetResultado::SelDataSheetResultado(PilhaDeTelas& pilha)
     : Passo(pilha, {.caixaDeCarga = true}), MSHFlexGrid1(new GradeDaFolha("MSHFlexGrid1"))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/results/resultados.h"
+#include "app/projects/resultados.h"
 
 /// What a unit is ordered by.
 struct CodigoDaUnidade {

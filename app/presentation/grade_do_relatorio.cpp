@@ -1,5 +1,8 @@
 #include "app/presentation/grade_do_relatorio.h"
 
+#include "app/core/globais.h"
+#include "app/core/traducao.h"
+
 namespace {
 
 constexpr char margemSimples[] = "<td height=12 align=left class=texto bgcolor=#c7c7c7 width=5>";

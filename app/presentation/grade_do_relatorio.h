@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/presentation/pagina.h"
-#include "app/results/resultados.h"
+#include "app/projects/resultados.h"
 
 /// The opening tag of a cell with a value.
 inline constexpr char celulaCentrada[] = "<td height=12 align=center class=texto>";

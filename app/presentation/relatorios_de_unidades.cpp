@@ -1,10 +1,10 @@
 #include "app/presentation/relatorios_de_unidades.h"
 
-#include "app/conditions/opcionais.h"
 #include "app/presentation/codigos_das_unidades.h"
 #include "app/presentation/grade_do_relatorio.h"
 #include "app/presentation/largura_no_papel.h"
 #include "app/presentation/relatorio.h"
+#include "app/projects/opcionais.h"
 
 namespace {
 

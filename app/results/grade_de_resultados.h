@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/results/resultados.h"
+#include "app/projects/resultados.h"
+#include "app/ui/modelo_de_unidades.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/ficha_do_projeto.h"
+#include "app/projects/ficha_do_projeto.h"
 #include "app/ui/controles.h"
 #include "app/ui/tela.h"
 

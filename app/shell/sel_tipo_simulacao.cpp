@@ -1,6 +1,6 @@
 #include "app/shell/sel_tipo_simulacao.h"
 
-#include "app/shell/itens_do_projeto.h"
+#include "app/projects/itens_do_projeto.h"
 #include "app/ui/estilo.h"
 #include "app/ui/formulario.h"
 #include "app/ui/nomes_das_telas.h"

@@ -3,7 +3,7 @@
 // The program's side of the two control libraries: each class creates its control by identity, and
 // turns typed calls into late-bound ones.
 
-#include "app/ui/opcao.h"
+#include "app/projects/opcao.h"
 #include "platform/componente.h"
 #include "platform/numeros.h"
 

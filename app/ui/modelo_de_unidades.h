@@ -1,16 +1,9 @@
 #pragma once
 
+#include "app/projects/faixa.h"
 #include "app/ui/controles.h"
 
 #include <QAbstractTableModel>
-
-/// The block of rows that the side strip names.
-enum class Faixa { Nenhuma, Frio, Quente, Dimensoes };
-
-constexpr Faixa faixaDe(Tipo tipo)
-{
-    return tipo == Tipo::Refrigeracao ? Faixa::Frio : Faixa::Quente;
-}
 
 /// The translated word on the side strip, whose letters stand one under the other.
 QString nomeDaFaixa(Faixa faixa);

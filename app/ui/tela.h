@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/projects/validacao.h"
 #include "app/ui/botao.h"
 #include "app/ui/elementos.h"
 #include "app/ui/gr_erro.h"
 #include "app/ui/nomes_das_telas.h"
-#include "app/ui/validacao.h"
 
 #include <QBoxLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/datasheet/entradas_da_folha.h"
+#include "app/projects/entradas_da_folha.h"
 #include "tests/support/programa.h"
 #include "tests/support/projetos.h"
 

@@ -1,5 +1,5 @@
-#include "app/conditions/entradas_das_condicoes.h"
-#include "app/shell/itens_do_projeto.h"
+#include "app/projects/entradas_das_condicoes.h"
+#include "app/projects/itens_do_projeto.h"
 #include "platform/texto_sql.h"
 #include "tests/faults/outro_programa.h"
 #include "tests/faults/trabalhos.h"

@@ -1,5 +1,5 @@
 #include "tests/faults/trabalhos.h"
-#include "app/conditions/entradas_das_condicoes.h"
+#include "app/projects/entradas_das_condicoes.h"
 
 #include "app/core/conexao.h"
 #include "app/core/pastas.h"

@@ -1,6 +1,6 @@
-#include "app/conditions/entradas_das_condicoes.h"
+#include "app/projects/entradas_das_condicoes.h"
+#include "app/projects/itens_do_projeto.h"
 #include "app/results/grade_de_resultados.h"
-#include "app/shell/itens_do_projeto.h"
 #include "tests/support/interpolador.h"
 #include "tests/support/programa.h"
 #include "tests/support/projetos.h"

@@ -1,4 +1,4 @@
-#include "app/shell/itens_do_projeto.h"
+#include "app/projects/itens_do_projeto.h"
 #include "tests/support/programa.h"
 #include "tests/support/projetos.h"
 

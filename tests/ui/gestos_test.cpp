@@ -1,5 +1,5 @@
-#include "app/conditions/entradas_das_condicoes.h"
 #include "app/core/transacao.h"
+#include "app/projects/entradas_das_condicoes.h"
 #include "app/ui/lista_com_marcas.h"
 #include "tests/support/programa.h"
 #include "tests/support/projetos.h"

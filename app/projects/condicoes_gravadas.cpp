@@ -1,4 +1,4 @@
-#include "app/conditions/condicoes_gravadas.h"
+#include "app/projects/condicoes_gravadas.h"
 
 #include "app/core/transacao.h"
 

@@ -1,4 +1,4 @@
-#include "app/datasheet/intervalos_gravados.h"
+#include "app/projects/intervalos_gravados.h"
 
 #include "app/core/tabelas.h"
 #include "app/core/transacao.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/datasheet/intervalos.h"
-#include "app/ui/validacao.h"
+#include "app/projects/intervalos.h"
+#include "app/projects/validacao.h"
 
 /// All that the ranges screen checks before it saves.
 struct EntradasDaFolha {

@@ -1,6 +1,6 @@
-#include "app/datasheet/entradas_da_folha.h"
+#include "app/projects/entradas_da_folha.h"
 
-#include "app/datasheet/folha.h"
+#include "app/projects/folha.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // The options that complete each room's ordering code.
 
 #include "app/core/projeto.h"
-#include "app/ui/opcao.h"
+#include "app/projects/opcao.h"
 
 /// A position of the model's code whose value the user chooses.
 struct Posicao {

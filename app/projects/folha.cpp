@@ -1,9 +1,9 @@
-#include "app/datasheet/folha.h"
+#include "app/projects/folha.h"
 
 #include "app/core/comando.h"
 #include "app/core/database.h"
-#include "app/datasheet/intervalos_gravados.h"
 #include "app/engine/regra.h"
+#include "app/projects/intervalos_gravados.h"
 
 #include <QHash>
 #include <QSqlQuery>

@@ -1,4 +1,4 @@
-#include "app/datasheet/entradas_da_folha.h"
+#include "app/projects/entradas_da_folha.h"
 
 #include <QTest>
 

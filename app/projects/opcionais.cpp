@@ -1,4 +1,4 @@
-#include "app/conditions/opcionais.h"
+#include "app/projects/opcionais.h"
 
 #include "app/core/transacao.h"
 #include "app/engine/regra.h"

@@ -1,4 +1,4 @@
-#include "app/conditions/entradas_das_condicoes.h"
+#include "app/projects/entradas_das_condicoes.h"
 
 #include <iterator>
 

@@ -2,9 +2,9 @@
 
 // The design conditions in the database. Only the duties that the project's tube has are read and written.
 
-#include "app/conditions/entradas_das_condicoes.h"
 #include "app/core/projeto.h"
-#include "app/ui/opcao.h"
+#include "app/projects/entradas_das_condicoes.h"
+#include "app/projects/opcao.h"
 
 struct CondicoesDoItem {
     int item = 0;

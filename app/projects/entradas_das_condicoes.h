@@ -3,7 +3,7 @@
 // The design conditions that the user enters, as defaults or for one room, and their rules.
 
 #include "app/core/codigos.h"
-#include "app/ui/validacao.h"
+#include "app/projects/validacao.h"
 
 /// What the boxes of one duty hold. Heating has neither wet bulb nor sensible capacity.
 struct EntradasDoTipo {

@@ -2,7 +2,7 @@
 
 // The ranges of a project in `DATA_SHEET` and `DATA_SHEET_ITEM`.
 
-#include "app/datasheet/intervalos.h"
+#include "app/projects/intervalos.h"
 
 #include "app/core/projeto.h"
 

@@ -1,6 +1,7 @@
-#include "app/results/resultados.h"
+#include "app/projects/resultados.h"
 
 #include "app/core/tabelas.h"
+#include "app/core/traducao.h"
 
 namespace {
 

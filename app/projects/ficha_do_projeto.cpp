@@ -1,4 +1,4 @@
-#include "app/shell/ficha_do_projeto.h"
+#include "app/projects/ficha_do_projeto.h"
 
 #include "app/core/globais.h"
 #include "app/core/projeto.h"

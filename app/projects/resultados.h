@@ -3,7 +3,7 @@
 // The rows of a result and their values, for both grids and both reports.
 
 #include "app/core/projeto.h"
-#include "app/ui/modelo_de_unidades.h"
+#include "app/projects/faixa.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "app/datasheet/intervalos.h"
+#include "app/projects/intervalos.h"
 
 #include "platform/numeros.h"
 

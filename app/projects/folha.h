@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/projeto.h"
-#include "app/datasheet/intervalos.h"
+#include "app/projects/intervalos.h"
 
 #include <array>
 
