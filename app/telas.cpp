@@ -20,20 +20,20 @@
 
 void registraTelas(PilhaDeTelas& pilha)
 {
-    pilha.registra<SelIdioma>(telas::SelIdioma, PilhaDeTelas::Permanencia::Fixa);
-    pilha.registra<cdImagem>(telas::cdImagem);
-    pilha.registra<cdconsImagem>(telas::cdconsImagem);
-    pilha.registra<prImpTabelas>(telas::prImpTabelas);
-    pilha.registra<cdConsProjeto>(telas::cdConsProjeto);
-    pilha.registra<cdProjeto>(telas::cdProjeto);
-    pilha.registra<cdSel_Modelo>(telas::cdSel_Modelo);
-    pilha.registra<Sel_Tipo_Simulacao>(telas::Sel_Tipo_Simulacao);
-    pilha.registra<SelDadosBasico>(telas::SelDadosBasico);
-    pilha.registra<selSelecionamento>(telas::selSelecionamento);
-    pilha.registra<SelSeqPerformance>(telas::SelSeqPerformance);
-    pilha.registra<SelSeqSelecionamento>(telas::SelSeqSelecionamento);
-    pilha.registra<SelOpcional>(telas::SelOpcional);
-    pilha.registra<selDataSheet>(telas::selDataSheet);
-    pilha.registra<SelDataSheetResultado>(telas::SelDataSheetResultado);
-    pilha.registra<SelApresentacaoCodigo>(telas::SelApresentacaoCodigo);
+    pilha.registra<SelIdioma>(PilhaDeTelas::Permanencia::Fixa);
+    pilha.registra<cdImagem>();
+    pilha.registra<cdconsImagem>();
+    pilha.registra<prImpTabelas>();
+    pilha.registra<cdConsProjeto>();
+    pilha.registra<cdProjeto>();
+    pilha.registra<cdSel_Modelo>();
+    pilha.registra<Sel_Tipo_Simulacao>();
+    pilha.registra<SelDadosBasico>();
+    pilha.registra<selSelecionamento>();
+    pilha.registra<SelSeqPerformance>();
+    pilha.registra<SelSeqSelecionamento>();
+    pilha.registra<SelOpcional>();
+    pilha.registra<selDataSheet>();
+    pilha.registra<SelDataSheetResultado>();
+    pilha.registra<SelApresentacaoCodigo>();
 }

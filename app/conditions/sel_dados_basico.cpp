@@ -120,5 +120,5 @@ void SelDadosBasico::proximo()
     fGravaValoresDefault(projeto(), mLidos, entradas(),
                          performance || chkResetaUnidade->isChecked() ? Alcance::Todas
                                                                       : Alcance::SemCondicoes);
-    vaiDepoisDeGravar(performance ? telas::SelSeqPerformance : telas::selSelecionamento);
+    vaiDepoisDeGravar([&] { vaiPara(performance ? telas::SelSeqPerformance : telas::selSelecionamento); });
 }

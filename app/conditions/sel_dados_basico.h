@@ -13,6 +13,8 @@ class TabelaDeCampos;
 /// The default design conditions of a Performance or a Selecionamento.
 class SelDadosBasico : public Passo {
 public:
+    static constexpr auto nomeDaTela = telas::SelDadosBasico;
+
     explicit SelDadosBasico(PilhaDeTelas& pilha);
 
 private:

@@ -52,11 +52,11 @@ void SelOpcional::grava()
     fGravaOpcionais(projeto(), mOpcionais);
 }
 
-void SelOpcional::vaiPara(NomeDaTela tela, const std::function<void(Tela&)>& prepara)
+void SelOpcional::vaiPara(NomeDaTela tela)
 {
     // A failed save is reported and the button still leads on: all three save, so there is no other way out.
     if (mGrade->modelo() && protegido([this] { grava(); }))
-        vaiDepoisDeGravar(tela, prepara);
+        vaiDepoisDeGravar([&] { Passo::vaiPara(tela); });
     else
-        Passo::vaiPara(tela, prepara);
+        Passo::vaiPara(tela);
 }

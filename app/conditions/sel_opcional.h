@@ -8,13 +8,15 @@
 /// The choice of every room's options. It is saved whichever button leaves the screen.
 class SelOpcional : public Passo {
 public:
+    static constexpr auto nomeDaTela = telas::SelOpcional;
+
     explicit SelOpcional(PilhaDeTelas& pilha);
 
 private:
     void carrega() override;
     void anterior() override { vaiPara(telas::SelSeqSelecionamento); }
     void proximo() override { vaiPara(telas::SelApresentacaoCodigo); }
-    void vaiPara(NomeDaTela tela, const std::function<void(Tela&)>& prepara = {}) override;
+    void vaiPara(NomeDaTela tela) override;
 
     void grava();
 

@@ -137,5 +137,5 @@ void selSelecionamento::proximo()
     if (!fValidaCampos(quartos))
         return;
     fGravaDadosQuartos(projeto(), mQuartos, quartos);
-    vaiDepoisDeGravar(telas::SelSeqSelecionamento);
+    vaiDepoisDeGravar([&] { vaiPara(telas::SelSeqSelecionamento); });
 }

@@ -8,6 +8,8 @@
 /// The required capacities and design conditions of every room.
 class selSelecionamento : public Passo {
 public:
+    static constexpr auto nomeDaTela = telas::selSelecionamento;
+
     explicit selSelecionamento(PilhaDeTelas& pilha);
 
 private:

@@ -181,5 +181,7 @@ void selDataSheet::proximo()
         return;
     }
     sGravaDataSheet(projeto(), mLidos, lidas.intervalos);
-    vaiDepoisDeGravar(telas::SelDataSheetResultado, entregaTamanhos({lidas.ordemIni, lidas.ordemFim}));
+    vaiDepoisDeGravar([&] {
+        vaiPara(telas::SelDataSheetResultado, TamanhosDaFolha{lidas.ordemIni, lidas.ordemFim});
+    });
 }

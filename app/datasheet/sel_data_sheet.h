@@ -8,6 +8,8 @@
 /// The ranges of a data sheet: sizes, fan speeds, air and water.
 class selDataSheet : public Passo {
 public:
+    static constexpr auto nomeDaTela = telas::selDataSheet;
+
     explicit selDataSheet(PilhaDeTelas& pilha);
 
 private:

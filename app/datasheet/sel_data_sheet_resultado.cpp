@@ -24,8 +24,3 @@ void SelDataSheetResultado::sGeraRelDataSheet()
     geraRelatorio(this, TipoSimulacao::DataSheet, projeto(),
                   [this](Pagina& pagina) { escreveDataSheet(pagina, MSHFlexGrid1->folha()); });
 }
-
-std::function<void(Tela&)> entregaTamanhos(TamanhosDaFolha tamanhos)
-{
-    return [tamanhos](Tela& tela) { dynamic_cast<SelDataSheetResultado&>(tela).mTamanhos = tamanhos; };
-}

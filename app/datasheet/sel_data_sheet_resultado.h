@@ -9,11 +9,15 @@ class GradeDaFolha;
 /// Runs the data sheet of the stored ranges and shows it. "Próximo" opens its report.
 class SelDataSheetResultado : public Passo {
 public:
+    static constexpr auto nomeDaTela = telas::SelDataSheetResultado;
+
     explicit SelDataSheetResultado(PilhaDeTelas& pilha);
 
-private:
-    friend std::function<void(Tela&)> entregaTamanhos(TamanhosDaFolha tamanhos);
+    /// From the ranges screen, which opens this one.
+    void recebe(const TamanhosDaFolha& tamanhos) { mTamanhos = tamanhos; }
+    using Passo::recebe;
 
+private:
     void carrega() override;
     void anterior() override { vaiPara(telas::selDataSheet); }
     void proximo() override { sGeraRelDataSheet(); }

@@ -9,6 +9,8 @@
 /// Every size of the model that can be rated at the default conditions.
 class SelSeqPerformance : public Passo {
 public:
+    static constexpr auto nomeDaTela = telas::SelSeqPerformance;
+
     explicit SelSeqPerformance(PilhaDeTelas& pilha);
 
 private:
@@ -23,6 +25,8 @@ private:
 /// The size selected for every room.
 class SelSeqSelecionamento : public Passo {
 public:
+    static constexpr auto nomeDaTela = telas::SelSeqSelecionamento;
+
     explicit SelSeqSelecionamento(PilhaDeTelas& pilha);
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/nomes_das_telas.h"
+
 #include "app/projects/ficha_do_projeto.h"
 #include "app/ui/controles.h"
 #include "app/ui/tela.h"
@@ -9,6 +11,8 @@ class QLineEdit;
 /// The project record, first step of the wizard: creates, edits or deletes a project.
 class cdProjeto : public Tela {
 public:
+    static constexpr auto nomeDaTela = telas::cdProjeto;
+
     explicit cdProjeto(PilhaDeTelas& pilha);
 
     bool recebe(std::optional<int> chave) override;

@@ -99,5 +99,5 @@ void cdSel_Modelo::proximo()
                                 {"cod_tubo", cboTipo->chave()},
                                 {"cod_fila", cboFila->chave()},
                                 {"cod_pressao", cboPressao->chave()}});
-    vaiDepoisDeGravar(telas::Sel_Tipo_Simulacao);
+    vaiDepoisDeGravar([&] { vaiPara(telas::Sel_Tipo_Simulacao); });
 }

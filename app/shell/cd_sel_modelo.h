@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/nomes_das_telas.h"
+
 #include "app/ui/controles.h"
 #include "app/ui/passo.h"
 
@@ -7,6 +9,8 @@
 /// catalogue allows with the choices above it.
 class cdSel_Modelo : public Passo {
 public:
+    static constexpr auto nomeDaTela = telas::cdSel_Modelo;
+
     explicit cdSel_Modelo(PilhaDeTelas& pilha);
 
 private:

@@ -74,5 +74,5 @@ void Sel_Tipo_Simulacao::proximo()
         })))
         return;
     gravaSimulacao(projeto(), tipo, int(unidades));
-    vaiDepoisDeGravar(tipo == DataSheet ? telas::selDataSheet : telas::SelDadosBasico);
+    vaiDepoisDeGravar([&] { vaiPara(tipo == DataSheet ? telas::selDataSheet : telas::SelDadosBasico); });
 }

@@ -9,6 +9,8 @@ class QButtonGroup;
 /// The hub of the wizard: the choice of simulation and, for a Selecionamento, the number of rooms.
 class Sel_Tipo_Simulacao : public Passo {
 public:
+    static constexpr auto nomeDaTela = telas::Sel_Tipo_Simulacao;
+
     explicit Sel_Tipo_Simulacao(PilhaDeTelas& pilha);
 
 private:

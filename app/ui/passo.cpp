@@ -61,14 +61,14 @@ void Passo::Activate()
     btnProximo->setEnabled(true);
 }
 
-void Passo::vaiPara(NomeDaTela tela, const std::function<void(Tela&)>& prepara)
+void Passo::vaiPara(NomeDaTela tela)
 {
-    mPilha.abre(tela, mCodProjeto, {.emLugarDe = this, .prepara = prepara});
+    mPilha.abre(tela, mCodProjeto, {.emLugarDe = this});
 }
 
-void Passo::vaiDepoisDeGravar(NomeDaTela tela, const std::function<void(Tela&)>& prepara)
+void Passo::vaiDepoisDeGravar(const std::function<void()>& vai)
 {
-    if (!protegido([&] { Passo::vaiPara(tela, prepara); })) {
+    if (!protegido(vai)) {
         mCarregado = false;
         Activate();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/projeto.h"
+#include "app/ui/pilha_de_telas.h"
 #include "app/ui/tela.h"
 
 /// The frame of a wizard step: header band, navigation buttons, loading box and error handling.
@@ -33,13 +34,20 @@ protected:
     virtual void anterior() = 0;
     virtual void proximo() = 0;
 
-    /// Hands the project to another step, and closes this one. `prepara` hands the step anything else.
-    virtual void vaiPara(NomeDaTela tela, const std::function<void(Tela&)>& prepara = {});
+    /// Hands the project to another step, and closes this one.
+    virtual void vaiPara(NomeDaTela tela);
 
-    /// The same after a save. Should the other step not come, this one reads its project again: what it
+    /// The same, to a step that takes something more.
+    template <typename Entrega>
+    void vaiPara(NomeDaTelaQueRecebe<Entrega> tela, const Entrega& entrega)
+    {
+        mPilha.abre(tela, mCodProjeto, entrega, {.emLugarDe = this});
+    }
+
+    /// `vai` after a save. Should the other step not come, this one reads its project again: what it
     /// read before is no longer what the file holds, and its next save would take its own change for
     /// another program's.
-    void vaiDepoisDeGravar(NomeDaTela tela, const std::function<void(Tela&)>& prepara = {});
+    void vaiDepoisDeGravar(const std::function<void()>& vai);
 
     int codProjeto() const { return mCodProjeto; }
     const Projeto& projeto() const { return mProjeto; }

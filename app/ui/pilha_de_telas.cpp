@@ -86,8 +86,6 @@ bool PilhaDeTelas::traz(NomeDaTela nome, const Abertura& abertura, const std::fu
             descarrega(tela);
         return false;
     }
-    if (abertura.prepara)
-        abertura.prepara(*tela);
     if (abertura.sozinha)
         fechaAsOutras(tela);
     ativa(tela);

@@ -13,8 +13,6 @@ class QKeyEvent;
 struct Abertura {
     Tela* emLugarDe = nullptr; ///< Closed once the screen is in front.
     bool sozinha = false;      ///< Every other work screen closes.
-    /// Hands the screen, typed, what it takes besides its key, before it comes to the front.
-    std::function<void(Tela&)> prepara;
 };
 
 /// The work area: the loaded screens, one in front. Screens reach each other only through it, by name.
@@ -31,10 +29,19 @@ public:
     /// `telaInicial` is shown when the last work screen closes itself.
     explicit PilhaDeTelas(NomeDaTela telaInicial);
 
+    /// Under the name that the screen's class gives itself. A screen named to be handed something
+    /// takes it with `recebe`.
     template <typename UmaTela>
-    void registra(NomeDaTela nome, Permanencia permanencia = Permanencia::DeTrabalho)
+    void registra(Permanencia permanencia = Permanencia::DeTrabalho)
     {
-        mRegistro.insert(nome, {[this] { return new UmaTela(*this); }, permanencia});
+        Registro registro{[this] { return new UmaTela(*this); }, permanencia};
+        using Nome = std::remove_cv_t<decltype(UmaTela::nomeDaTela)>;
+        if constexpr (!std::is_same_v<Nome, NomeDaTela>) {
+            registro.entrega = [](Tela& tela, const void* entrega) {
+                static_cast<UmaTela&>(tela).recebe(*static_cast<const typename Nome::Entrega*>(entrega));
+            };
+        }
+        mRegistro.insert(UmaTela::nomeDaTela, std::move(registro));
     }
 
     /// Brings a screen to the front as it is, loading it when needed. If that fails, nothing changes.
@@ -43,6 +50,19 @@ public:
     /// The same, after handing the screen a key, or none for a new record. When the screen declines
     /// it, nothing changes and the result is false.
     bool abre(NomeDaTela nome, std::optional<int> chave, const Abertura& abertura = {});
+
+    /// The same, handing the screen also what its name says it takes, before it comes to the front.
+    template <typename Entrega>
+    bool abre(NomeDaTelaQueRecebe<Entrega> nome, std::optional<int> chave, const Entrega& entrega,
+              const Abertura& abertura = {})
+    {
+        return traz(nome, abertura, [&](Tela* tela) {
+            if (!tela->recebe(chave))
+                return false;
+            mRegistro[nome].entrega(*tela, &entrega);
+            return true;
+        });
+    }
 
     /// Unloads every work screen but `manter`.
     void fechaAsOutras(const Tela* manter = nullptr);
@@ -60,6 +80,8 @@ private:
     struct Registro {
         std::function<Tela*()> cria;
         Permanencia permanencia;
+        /// Of a screen named to be handed something; the name's type says what.
+        std::function<void(Tela&, const void*)> entrega;
     };
 
     Tela* carregada(NomeDaTela nome) const;

@@ -18,12 +18,12 @@ namespace {
 /// A run goes on until it has seen all of these.
 const QStringList metas = [] {
     QStringList nomes{"grLogin", "grErro", "QMessageBox", "QMenu"};
-    for (const NomeDaTela tela :
-         {telas::SelIdioma, telas::cdConsProjeto, telas::cdProjeto, telas::cdSel_Modelo,
-          telas::Sel_Tipo_Simulacao, telas::SelDadosBasico, telas::selSelecionamento,
-          telas::SelSeqPerformance, telas::SelSeqSelecionamento, telas::SelOpcional, telas::selDataSheet,
-          telas::SelDataSheetResultado, telas::SelApresentacaoCodigo, telas::cdImagem, telas::cdconsImagem,
-          telas::prImpTabelas})
+    for (const NomeDaTela tela : std::initializer_list<NomeDaTela>{
+             telas::SelIdioma, telas::cdConsProjeto, telas::cdProjeto, telas::cdSel_Modelo,
+             telas::Sel_Tipo_Simulacao, telas::SelDadosBasico, telas::selSelecionamento,
+             telas::SelSeqPerformance, telas::SelSeqSelecionamento, telas::SelOpcional, telas::selDataSheet,
+             telas::SelDataSheetResultado, telas::SelApresentacaoCodigo, telas::cdImagem, telas::cdconsImagem,
+             telas::prImpTabelas})
         nomes << tela.texto();
     return nomes + QStringList{"relperformance.html", "relselecionamento.html", "reldatasheet.html"};
 }();

@@ -1,3 +1,4 @@
+#include "app/datasheet/tamanhos_da_folha.h"
 #include "app/ui/gr_erro.h"
 #include "tests/support/programa.h"
 #include "tests/support/projetos.h"
@@ -16,8 +17,21 @@ static_assert(!std::is_constructible_v<NomeDaTela, const char*> &&
               !std::is_constructible_v<NomeDaTela, QString>);
 static_assert(
     !std::is_invocable_v<decltype(&PilhaDeTelas::mostra), PilhaDeTelas&, const char*, const Abertura&>);
-static_assert(!std::is_invocable_v<decltype(&PilhaDeTelas::abre), PilhaDeTelas&, QString, std::optional<int>,
-                                   const Abertura&>);
+template <typename Nome>
+concept abrePor = requires(PilhaDeTelas& pilha, Nome nome)
+{
+    pilha.abre(nome, std::optional<int>(), Abertura());
+};
+static_assert(abrePor<NomeDaTela> && !abrePor<QString> && !abrePor<const char*>);
+
+// And only the screen named to take the data sheet's sizes is handed them.
+template <typename Nome>
+concept entregaTamanhosA = requires(PilhaDeTelas& pilha, Nome nome)
+{
+    pilha.abre(nome, 1, TamanhosDaFolha());
+};
+static_assert(entregaTamanhosA<decltype(telas::SelDataSheetResultado)> &&
+              !entregaTamanhosA<decltype(telas::selDataSheet)>);
 static_assert(!std::is_invocable_v<decltype(&Programa::abre), Programa&, const char*, std::optional<int>>);
 
 /// The captions that have less room than their text needs.

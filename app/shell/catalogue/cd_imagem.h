@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/nomes_das_telas.h"
+
 #include "app/ui/controles.h"
 #include "app/ui/lista_com_marcas.h"
 #include "app/ui/tela.h"
@@ -7,6 +9,8 @@
 /// The record of one attachment of a model, and the file that is stored in it.
 class cdImagem : public Tela {
 public:
+    static constexpr auto nomeDaTela = telas::cdImagem;
+
     explicit cdImagem(PilhaDeTelas& pilha);
 
     bool recebe(std::optional<int> chave) override;
