@@ -45,9 +45,12 @@ void Espera::descartaCliques()
 bool Espera::eventFilter(QObject* alvo, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
-    // The screen stack sees no press that is dropped here, yet the press after it may go on its run.
-    if (tipo == QEvent::MouseButtonPress && alvo->isWindowType())
+    // The screen stack sees no press that is dropped here, yet the press after it may go on its run, which
+    // was aimed at what the screen showed before the work.
+    if (tipo == QEvent::MouseButtonPress && alvo->isWindowType()) {
         serieDeCliques::anota(*static_cast<QMouseEvent*>(evento));
+        serieDeCliques::encerra();
+    }
     return tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick ||
            (tipo == QEvent::KeyPress && mDescartaTeclas);
 }

@@ -47,7 +47,7 @@ void PilhaDeTelas::ativa(Tela* tela)
 {
     mTelas.move(mTelas.indexOf(tela), mTelas.size() - 1);
     ++mTrocas;
-    mSerieNaTroca = serieDeCliques::atual();
+    serieDeCliques::encerra();
     // The focus waits here while the screen fills itself, so that no field takes that for typing.
     setFocus();
     setCurrentWidget(tela);
@@ -135,7 +135,7 @@ bool PilhaDeTelas::eventFilter(QObject* alvo, QEvent* evento)
         return false;
     switch (evento->type()) {
     case QEvent::MouseButtonPress:
-        mDescartaToque = serieDeCliques::anota(*static_cast<QMouseEvent*>(evento)) <= mSerieNaTroca;
+        mDescartaToque = !serieDeCliques::anota(*static_cast<QMouseEvent*>(evento));
         return mDescartaToque;
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:

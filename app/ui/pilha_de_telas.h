@@ -81,7 +81,6 @@ private:
     bool eRepeticao(const QKeyEvent& evento);
 
     int mTrocas = 0;             ///< Counts the screens that have come to the front.
-    int mSerieNaTroca = 0;       ///< The run of clicks under way when the screen in front came.
     bool mDescartaToque = false; ///< Between a dropped press and its release.
 
     // Where the key that may now repeat went down.

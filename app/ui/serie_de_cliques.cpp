@@ -15,6 +15,7 @@ struct Toque {
 
 std::optional<Toque> ultimo;
 int numero = 0;
+int encerrada = 0; ///< The number of the last run that is over.
 
 /// Qt's own rule for the second press of a double click, applied to every press of the run.
 bool segue(const Toque& anterior, const Toque& toque)
@@ -29,18 +30,18 @@ bool segue(const Toque& anterior, const Toque& toque)
 
 } // namespace
 
-int anota(const QMouseEvent& evento)
+bool anota(const QMouseEvent& evento)
 {
     const Toque toque{evento.button(), evento.globalPosition(), evento.timestamp()};
     if (!ultimo || !segue(*ultimo, toque))
         ++numero;
     ultimo = toque;
-    return numero;
+    return numero > encerrada;
 }
 
-int atual()
+void encerra()
 {
-    return numero;
+    encerrada = numero;
 }
 
 } // namespace serieDeCliques

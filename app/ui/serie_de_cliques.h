@@ -7,15 +7,15 @@ class QMouseEvent;
 /// again, so a run is told by place and time: each of its presses lies within the double-click distance
 /// and interval of the one before, with the same button.
 ///
-/// Every press that a window is handed is noted here, also one that is then dropped: or the press after
-/// it would seem to begin a run of its own.
+/// A run is over once what it was aimed at is gone: its further presses are dropped. Every press that a
+/// window is handed is noted here, also one that is then dropped: or the press after it would seem to
+/// begin a run of its own.
 namespace serieDeCliques {
 
-/// Notes a press, and gives the number of the run that it belongs to. A press that begins a run has a
-/// higher number than every press before it.
-int anota(const QMouseEvent& toque);
+/// Notes a press. False when it belongs to a run that is over.
+bool anota(const QMouseEvent& toque);
 
-/// The number of the run of the last press, or 0 before the first.
-int atual();
+/// The run of the last press is over.
+void encerra();
 
 } // namespace serieDeCliques

@@ -48,3 +48,24 @@ press Down space Tab && write 3
 click_next 3 250
 await shows 26
 expect "rooms" 4 "$(query "SELECT count(*) FROM SEL_PROJETO_ITEM")"
+
+# Another program holds the database while Próximo of the rooms saves them, so that a run of clicks begins
+# while the program works, and goes on after the results have come through their loading box. The run was
+# aimed at the rooms: the results keep it from their own Próximo, at the same place. A click after it acts.
+click_next
+await shows 26 # The first box of the rooms, which the program shows once they have loaded.
+mkfifo "$work/commands"
+sqlite3 "$database" <"$work/commands" >"$work/other" 2>&1 &
+exec 4>"$work/commands"
+echo "BEGIN IMMEDIATE; SELECT 'locked';" >&4
+await grep -q locked "$work/other"
+click_next
+click_next 12 120 &
+run=$!
+sleep 0.8 # Into the run, which click_next begins half a second after it is called.
+echo "COMMIT;" >&4
+exec 4>&-
+wait $run
+click_next
+await shows DIREITA # The first option of the first room.
+expect "options saved" 0 "$(query "SELECT count(*) FROM SEL_PROJETO_ITEM_OPCIONAL")"

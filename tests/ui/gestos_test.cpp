@@ -174,6 +174,41 @@ private slots:
         QTEST(ondeEsta(programa), "onde");
     }
 
+    /// Próximo of the rooms leads to the results through their loading box, and the results have their own
+    /// Próximo at the same place. Presses made while the program works wait for it; those that the loading
+    /// box reads are dropped, and so is the rest of their run, on the screen that comes.
+    void aRunBegunDuringALoadIsDroppedOnTheScreenThatComes_data()
+    {
+        QTest::addColumn<int>("durante");
+        QTest::addColumn<int>("depoisDoClique");
+        QTest::addColumn<int>("apos");
+        QTest::addColumn<int>("depoisDaCarga");
+        QTest::addColumn<QString>("onde");
+
+        const QString resultados = em(telas::SelSeqSelecionamento, "picContainer");
+        QTest::newRow("a run begun in the load, one press after it") << 1 << 700 << 1 << 120 << resultados;
+        QTest::newRow("a run begun in the load, two presses after it") << 1 << 700 << 2 << 120 << resultados;
+        QTest::newRow("a run mostly in the load, one press after it") << 2 << 700 << 1 << 120 << resultados;
+        // The last press is farther from the first than a run allows, but not from the one in the load.
+        QTest::newRow("a triple click, its last press after the load") << 1 << 300 << 1 << 300 << resultados;
+        QTest::newRow("a click after the run, aimed at the results")
+            << 1 << 700 << 1 << 450 << em(telas::SelOpcional, "cboSel4");
+    }
+
+    void aRunBegunDuringALoadIsDroppedOnTheScreenThatComes()
+    {
+        QFETCH(int, durante);
+        QFETCH(int, depoisDoClique);
+        QFETCH(int, apos);
+        QFETCH(int, depoisDaCarga);
+        Programa programa;
+        programa.abre(telas::selSelecionamento, projetoDe(TipoSimulacao::Selecionamento));
+        programa.clicaDuranteOTrabalho("btnProximo", durante, 120, depoisDoClique);
+        QCOMPARE(ondeEsta(programa), em(telas::SelSeqSelecionamento, "picContainer"));
+        programa.clicaEmSerie("btnProximo", apos, 120, depoisDaCarga);
+        QTEST(ondeEsta(programa), "onde");
+    }
+
     void aHeldKeyActsOnceOnEveryList_data()
     {
         QTest::addColumn<NomeDaTela>("tela");
