@@ -186,7 +186,8 @@ void Programa::toca(const QPoint& lugar, quint64 momento, bool naFila)
     for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons botoes = tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
         if (!naFila) {
-            qt_handleMouseEvent(janelaDoDesktop, lugar, global, botoes, Qt::LeftButton, tipo, {}, int(momento));
+            qt_handleMouseEvent(janelaDoDesktop, lugar, global, botoes, Qt::LeftButton, tipo, {},
+                                int(momento));
             continue;
         }
         auto* toque = new QMouseEvent(tipo, lugar, lugar, global, Qt::LeftButton, botoes, {});
