@@ -3,9 +3,13 @@
 #include "app/core/conexao.h"
 #include "app/ui/serie_de_cliques.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 
 PilhaDeTelas::PilhaDeTelas(NomeDaTela telaInicial) : mTelaInicial(telaInicial)
 {
@@ -127,6 +131,40 @@ bool PilhaDeTelas::eRepeticao(const QKeyEvent& evento)
     return evento.isAutoRepeat() || colada;
 }
 
+/// Whether the key, where the focus now is on a screen, only moves the focus on or back: all that a repeat
+/// may do in a control that the same hold has moved the focus into.
+bool PilhaDeTelas::soMoveOFoco(const QKeyEvent& tecla) const
+{
+    const QWidget* foco = QApplication::focusWidget();
+    if (!foco || !isAncestorOf(foco) || (tecla.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return false;
+    const QWidget* acima = foco->parentWidget();
+    const auto* lista = qobject_cast<const QComboBox*>(foco);
+    if (!lista)
+        lista = qobject_cast<const QComboBox*>(acima);
+    switch (tecla.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        // The toolkit moves the focus before the control sees the key, unless the control keeps Tab.
+        const auto* texto = qobject_cast<const QPlainTextEdit*>(foco);
+        return !texto || texto->tabChangesFocus();
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // A closed lookup of the controls moves on with the arrows; an open one, or a plain list of the
+        // toolkit, runs down its entries.
+        if (lista)
+            return lista->inherits("CampoComLista") && !lista->view()->isVisible();
+        [[fallthrough]];
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The boxes of one line move on with them. Elsewhere they press, open, tick or break a line.
+        return !lista && qobject_cast<const QLineEdit*>(foco);
+    default:
+        return false;
+    }
+}
+
 /// Only what the desktop hands a window is weighed: that is where the input of the user arrives, before
 /// the toolkit gives the focus to the control under the pointer.
 bool PilhaDeTelas::eventFilter(QObject* alvo, QEvent* evento)
@@ -152,7 +190,7 @@ bool PilhaDeTelas::eventFilter(QObject* alvo, QEvent* evento)
             }
             return false;
         }
-        if (mTrocasNaTecla != mTrocas || QApplication::focusWidget() != mFocoNaTecla)
+        if (mTrocasNaTecla != mTrocas || (QApplication::focusWidget() != mFocoNaTecla && !soMoveOFoco(tecla)))
             return true;
         if (tecla.isAutoRepeat())
             return false;

@@ -21,8 +21,8 @@ struct Abertura {
 ///
 /// A gesture that began on the screen in front and goes on after the next one has come is aimed at the
 /// screen that is gone, so that each screen opens with the focus where it puts it, and nothing on it acts:
-/// the further presses of a run of clicks, and the repeats of a held key once the focus has moved, are
-/// dropped.
+/// the further presses of a run of clicks, and the repeats of a held key, are dropped. Within one screen, a
+/// held key that moves the focus goes on moving it, but acts in no control that it has moved into.
 class PilhaDeTelas : public QStackedWidget {
 public:
     /// Whether the screen closes when another opens alone (`Abertura::sozinha`, `fechaAsOutras`).
@@ -79,6 +79,7 @@ private:
         quint64 momento;
     };
     bool eRepeticao(const QKeyEvent& evento);
+    bool soMoveOFoco(const QKeyEvent& tecla) const;
 
     int mTrocas = 0;             ///< Counts the screens that have come to the front.
     bool mDescartaToque = false; ///< Between a dropped press and its release.

@@ -206,6 +206,7 @@ private slots:
         programa.clicaDuranteOTrabalho("btnProximo", durante, 120, depoisDoClique);
         QCOMPARE(ondeEsta(programa), em(telas::SelSeqSelecionamento, "picContainer"));
         programa.clicaEmSerie("btnProximo", apos, 120, depoisDaCarga);
+        programa.fotografa("aRunBegunDuringALoad " + QString(QTest::currentDataTag()));
         QTEST(ondeEsta(programa), "onde");
     }
 
@@ -256,24 +257,33 @@ private slots:
         QTEST(depois, "depois");
     }
 
-    /// Enter moves on from the boxes of one line, and makes a line break in the address. Held, it moves
-    /// once: its repeats do not reach the box it moved into. In the box where it went down they still act.
-    void aHeldKeyDoesNotTypeIntoTheBoxItMovedInto_data()
+    /// Enter and the arrows move on from the boxes of one line, Tab from every box, and Enter makes a line
+    /// break in the address. Held, a key goes on moving the focus, as the toolkit's Tab does, but it never
+    /// types into a box that it has moved into: a held Enter stops at the address. Where it went down, it
+    /// acts.
+    void aHeldKeyMovesOnButDoesNotTypeIntoTheBoxItMovedInto_data()
     {
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<Qt::Key>("tecla");
         QTest::addColumn<QString>("depois");
 
-        QTest::newRow("Enter from the description") << "txtDescricao" << Qt::Key_Return << "mskData, Casa, ";
+        QTest::newRow("Enter from the description")
+            << "txtDescricao" << Qt::Key_Return << "txtendereco, Casa, ";
         QTest::newRow("Enter from the date") << "mskData" << Qt::Key_Return << "txtendereco, Casa, ";
-        QTest::newRow("Down from the description") << "txtDescricao" << Qt::Key_Down << "mskData, Casa, ";
+        QTest::newRow("Down from the description") << "txtDescricao" << Qt::Key_Down << "txtendereco, Casa, ";
+        QTest::newRow("Up from the designer, to the client's address")
+            << "txtNomProjetista" << Qt::Key_Up << "txtEndCliente, Casa, ";
+        QTest::newRow("Tab through the address")
+            << "txtDescricao" << Qt::Key_Tab << "txtNomProjetista, Casa, ";
+        QTest::newRow("Shift+Tab back through the address")
+            << "txtNomProjetista" << Qt::Key_Backtab << "txtDescricao, Casa, ";
         QTest::newRow("a letter repeats where it went down")
             << "txtDescricao" << Qt::Key_X << "txtDescricao, Casaxxxxxx, ";
         QTest::newRow("Enter repeats in the address")
             << "txtendereco" << Qt::Key_Return << "txtendereco, Casa, \\n";
     }
 
-    void aHeldKeyDoesNotTypeIntoTheBoxItMovedInto()
+    void aHeldKeyMovesOnButDoesNotTypeIntoTheBoxItMovedInto()
     {
         QFETCH(QString, caixa);
         QFETCH(Qt::Key, tecla);
@@ -288,13 +298,46 @@ private slots:
               "depois");
     }
 
+    /// Past the last box of the record, a held Enter comes to Próximo, which it does not press.
+    void aHeldEnterStopsAtProximoWithoutSaving()
+    {
+        Programa programa;
+        programa.abre(telas::cdProjeto, std::nullopt);
+        programa.tecla("Casa");
+        programa.acha("txtNomProjetista")->setFocus();
+        programa.segura(Qt::Key_Return);
+        programa.fotografa("aHeldEnterStopsAtProximo");
+        QCOMPARE(ondeEsta(programa), em(telas::cdProjeto, "btnProximo"));
+        QCOMPARE(linhasDe("SELECT count(*) FROM SEL_PROJETO"), "0");
+    }
+
+    /// The boxes of the rooms are one grid of boxes: a held key runs through them as through a form.
+    void aHeldKeyRunsThroughTheRooms_data()
+    {
+        QTest::addColumn<Qt::Key>("tecla");
+        QTest::addColumn<QString>("depois");
+
+        for (const auto& [nome, tecla] :
+             {std::pair("Tab", Qt::Key_Tab), {"Enter", Qt::Key_Return}, {"Down", Qt::Key_Down}})
+            QTest::newRow(nome) << tecla << em(telas::selSelecionamento, "txtFluxo1");
+    }
+
+    void aHeldKeyRunsThroughTheRooms()
+    {
+        QFETCH(Qt::Key, tecla);
+        Programa programa;
+        programa.abre(telas::selSelecionamento, projetoDe(TipoSimulacao::Selecionamento));
+        programa.segura(tecla);
+        programa.fotografa("aHeldKeyRunsThroughTheRooms " + QString(QTest::currentDataTag()));
+        QTEST(ondeEsta(programa), "depois");
+    }
+
     /// As testers found it: a held Enter from the description on, then the address typed, and Próximo.
     void theAddressKeepsWhatWasTypedAfterAHeldEnter()
     {
         Programa programa;
         programa.abre(telas::cdProjeto, std::nullopt);
         programa.tecla("Casa");
-        programa.segura(Qt::Key_Return);
         programa.segura(Qt::Key_Return);
         QCOMPARE(programa.foco(), "txtendereco");
         programa.tecla("Rua A");
