@@ -189,7 +189,8 @@ private slots:
         QTest::newRow("a run begun in the load, one press after it") << 1 << 700 << 1 << 120 << resultados;
         QTest::newRow("a run begun in the load, two presses after it") << 1 << 700 << 2 << 120 << resultados;
         QTest::newRow("a run mostly in the load, one press after it") << 2 << 700 << 1 << 120 << resultados;
-        // The last press is farther from the first than a run allows, but not from the one in the load.
+        // The last press is farther from the first than a run allows, but not from the one in the load, which
+        // the loading box notes as it drops it.
         QTest::newRow("a triple click, its last press after the load") << 1 << 300 << 1 << 300 << resultados;
         QTest::newRow("a click after the run, aimed at the results")
             << 1 << 700 << 1 << 450 << em(telas::SelOpcional, "cboSel4");
