@@ -211,6 +211,32 @@ private slots:
         QTEST(ondeEsta(programa), "onde");
     }
 
+    /// Próximo of the codes makes the report and keeps its screen, so that nothing but the button itself
+    /// keeps a gesture from making the report twice: a quick report lets the second half of a double click,
+    /// or a repeat of Enter, through to it.
+    void aCommandButtonActsOncePerGesture_data()
+    {
+        QTest::addColumn<bool>("segurado");
+
+        QTest::newRow("a double click") << false;
+        QTest::newRow("a held Enter") << true;
+    }
+
+    void aCommandButtonActsOncePerGesture()
+    {
+        QFETCH(bool, segurado);
+        Programa programa;
+        programa.abre(telas::SelApresentacaoCodigo, projetoDe(TipoSimulacao::Selecionamento));
+        if (segurado) {
+            programa.acha("btnProximo")->setFocus();
+            programa.segura(Qt::Key_Return);
+        } else {
+            programa.clicaEmSerie("btnProximo", 2);
+        }
+        QCOMPARE(ondeEsta(programa), em(telas::SelApresentacaoCodigo, "btnProximo"));
+        QCOMPARE(programa.ambiente.abertos.size(), 1);
+    }
+
     void aHeldKeyActsOnceOnEveryList_data()
     {
         QTest::addColumn<NomeDaTela>("tela");
