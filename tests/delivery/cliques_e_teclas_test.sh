@@ -70,12 +70,10 @@ exec 4>"$work/commands"
 echo "BEGIN IMMEDIATE; SELECT 'locked';" >&4
 await grep -q locked "$work/other"
 click_next
-click_next 12 120 &
-run=$!
-sleep 0.8 # Into the run, which click_next begins half a second after it is called.
+click_next 3 120
 echo "COMMIT;" >&4
 exec 4>&-
-wait $run
+xdotool click --repeat 9 --delay 120 1 # The same run, at the same place.
 click_next
 await shows DIREITA # The first option of the first room.
 expect "options saved" 0 "$(query "SELECT count(*) FROM SEL_PROJETO_ITEM_OPCIONAL")"
