@@ -4,7 +4,6 @@
 #include "app/ui/gr_erro.h"
 
 #include <QDeadlineTimer>
-#include <QKeyEvent>
 
 Botao::Botao(const QString& nome, const QString& legenda, std::function<void()> acao,
              const QString& mensagemDeErro)
@@ -27,12 +26,4 @@ Botao::Botao(const QString& nome, const QString& legenda, std::function<void()> 
 QSize Botao::sizeHint() const
 {
     return (QPushButton::sizeHint() + QSize(12, 0)).expandedTo({100, 28});
-}
-
-void Botao::mouseDoubleClickEvent(QMouseEvent*) {}
-
-void Botao::keyPressEvent(QKeyEvent* evento)
-{
-    if (!evento->isAutoRepeat())
-        QPushButton::keyPressEvent(evento);
 }

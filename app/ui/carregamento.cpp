@@ -3,11 +3,9 @@
 #include "app/core/traducao.h"
 #include "app/ui/auxiliares.h"
 #include "app/ui/elementos.h"
-#include "app/ui/serie_de_cliques.h"
 #include "platform/medidas.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 
 namespace {
 
@@ -24,12 +22,12 @@ QWidget* CriaObjeto(const QString& sNomeobj)
 
 } // namespace
 
-Espera::Espera()
+Espera::Espera(bool deTeclas) : mRetencao(deTeclas)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    qApp->installEventFilter(this);
 }
 
+/// What came meanwhile is handled here, and dropped.
 Espera::~Espera()
 {
     QApplication::processEvents();
@@ -38,18 +36,7 @@ Espera::~Espera()
 
 void Espera::descartaCliques()
 {
-    Espera espera;
-    espera.mDescartaTeclas = false;
-}
-
-bool Espera::eventFilter(QObject* alvo, QEvent* evento)
-{
-    const QEvent::Type tipo = evento->type();
-    // The screen stack sees no press that is dropped here, yet the press after it may go on its run.
-    if (tipo == QEvent::MouseButtonPress && alvo->isWindowType())
-        serieDeCliques::anota(*static_cast<QMouseEvent*>(evento));
-    return tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick ||
-           (tipo == QEvent::KeyPress && mDescartaTeclas);
+    const Espera espera(false);
 }
 
 Carregamento::Carregamento(QWidget* tela) : mTela(tela), mTxtMensagem(CriaObjeto("textMsg"))

@@ -1,27 +1,27 @@
 #pragma once
 
-#include <QObject>
+#include "app/ui/porta_de_entrada.h"
 
 #include <memory>
 
 class QWidget;
 
 /// The hourglass, for as long as it lives, and the stricter of the two click policies: clicks and keys
-/// made meanwhile are dropped. Both, and when to use which: docs/architecture.md, "Clicks and keys while
-/// the program works".
-class Espera : public QObject {
+/// made meanwhile are dropped by `PortaDeEntrada`. Both, and when to use which: docs/architecture.md,
+/// "Clicks and keys while the program works".
+class Espera {
 public:
-    Espera();
-    ~Espera() override;
+    Espera() : Espera(true) {}
+    ~Espera();
+    Q_DISABLE_COPY_MOVE(Espera)
 
     /// Drops the waiting clicks alone, after work that turned out to be slow.
     static void descartaCliques();
 
-protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
-
 private:
-    bool mDescartaTeclas = true;
+    explicit Espera(bool deTeclas);
+
+    PortaDeEntrada::Retencao mRetencao;
 };
 
 /// For as long as it lives, a screen shows nothing but the loading box, under the hourglass.

@@ -1,15 +1,11 @@
 #include "app/ui/pilha_de_telas.h"
 
 #include "app/core/conexao.h"
-#include "app/ui/serie_de_cliques.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include "app/ui/porta_de_entrada.h"
 
 PilhaDeTelas::PilhaDeTelas(NomeDaTela telaInicial) : mTelaInicial(telaInicial)
 {
-    qApp->installEventFilter(this);
+    PortaDeEntrada::daAplicacao().guardaAsTelas(this);
 }
 
 Tela* PilhaDeTelas::carregada(NomeDaTela nome) const
@@ -46,8 +42,7 @@ Tela* PilhaDeTelas::carrega(NomeDaTela nome)
 void PilhaDeTelas::ativa(Tela* tela)
 {
     mTelas.move(mTelas.indexOf(tela), mTelas.size() - 1);
-    ++mTrocas;
-    mSerieNaTroca = serieDeCliques::atual();
+    PortaDeEntrada::daAplicacao().telaTrocada();
     // The focus waits here while the screen fills itself, so that no field takes that for typing.
     setFocus();
     setCurrentWidget(tela);
@@ -108,62 +103,4 @@ void PilhaDeTelas::fecha(Tela* tela)
     outras.removeOne(tela);
     mostra(!outras.isEmpty() && deTrabalho(outras.last()) ? outras.last()->nome() : mTelaInicial);
     descarrega(tela);
-}
-
-/// X makes each repeat of a held key a release and a press at one moment. Qt marks both as repeats only
-/// when the press already waits behind the release, which another event, such as the end of a paint, may
-/// prevent; so the moment tells too.
-bool PilhaDeTelas::eRepeticao(const QKeyEvent& evento)
-{
-    if (evento.type() == QEvent::KeyRelease) {
-        mSoltura = Soltura{evento.key(), evento.timestamp()};
-        return evento.isAutoRepeat();
-    }
-    const bool colada =
-        mSoltura && mSoltura->tecla == evento.key() && mSoltura->momento == evento.timestamp();
-    mSoltura.reset();
-    return evento.isAutoRepeat() || colada;
-}
-
-/// Only what the desktop hands a window is weighed: that is where the input of the user arrives, before
-/// the toolkit gives the focus to the control under the pointer.
-bool PilhaDeTelas::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (!alvo->isWindowType())
-        return false;
-    switch (evento->type()) {
-    case QEvent::MouseButtonPress:
-        mDescartaToque = serieDeCliques::anota(*static_cast<QMouseEvent*>(evento)) <= mSerieNaTroca;
-        return mDescartaToque;
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        return mDescartaToque;
-    case QEvent::MouseButtonRelease:
-        return std::exchange(mDescartaToque, false);
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        const auto& tecla = *static_cast<QKeyEvent*>(evento);
-        if (!eRepeticao(tecla)) {
-            if (evento->type() == QEvent::KeyPress) {
-                mTrocasNaTecla = mTrocas;
-                mFocoNaTecla = QApplication::focusWidget();
-            }
-            return false;
-        }
-        if (mTrocasNaTecla != mTrocas || QApplication::focusWidget() != mFocoNaTecla)
-            return true;
-        if (tecla.isAutoRepeat())
-            return false;
-        // A repeat that X left unmarked goes on marked, so that a button or a list, which acts once for a
-        // held key, knows it too. It passes here again, marked.
-        QKeyEvent marcada(tecla.type(), tecla.key(), tecla.modifiers(), tecla.nativeScanCode(),
-                          tecla.nativeVirtualKey(), tecla.nativeModifiers(), tecla.text(), true,
-                          tecla.count(), tecla.device());
-        marcada.setTimestamp(tecla.timestamp());
-        QCoreApplication::sendEvent(alvo, &marcada);
-        return true;
-    }
-    default:
-        return false;
-    }
 }

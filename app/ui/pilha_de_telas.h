@@ -4,10 +4,7 @@
 #include "app/ui/tela.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QStackedWidget>
-
-class QKeyEvent;
 
 /// How a screen comes to the front of `PilhaDeTelas`.
 struct Abertura {
@@ -16,11 +13,7 @@ struct Abertura {
 };
 
 /// The work area: the loaded screens, one in front. Screens reach each other only through it, by name.
-///
-/// A gesture that began on the screen in front and goes on after the next one has come is aimed at the
-/// screen that is gone, so that each screen opens with the focus where it puts it, and nothing on it acts:
-/// the further presses of a run of clicks, and the repeats of a held key once the focus has moved, are
-/// dropped.
+/// What input reaches the screen in front is for `PortaDeEntrada`, which hears of each change.
 class PilhaDeTelas : public QStackedWidget {
 public:
     /// Whether the screen closes when another opens alone (`Abertura::sozinha`, `fechaAsOutras`).
@@ -73,9 +66,6 @@ public:
     /// Null when no screen is loaded.
     Tela* atual() const { return mTelas.isEmpty() ? nullptr : mTelas.last(); }
 
-protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
-
 private:
     struct Registro {
         std::function<Tela*()> cria;
@@ -94,20 +84,4 @@ private:
     NomeDaTela mTelaInicial;
     QHash<NomeDaTela, Registro> mRegistro;
     QList<Tela*> mTelas; ///< From back to front.
-
-    /// The last release of a key, which on X may be the first half of a repeat.
-    struct Soltura {
-        int tecla;
-        quint64 momento;
-    };
-    bool eRepeticao(const QKeyEvent& evento);
-
-    int mTrocas = 0;             ///< Counts the screens that have come to the front.
-    int mSerieNaTroca = 0;       ///< The run of clicks under way when the screen in front came.
-    bool mDescartaToque = false; ///< Between a dropped press and its release.
-
-    // Where the key that may now repeat went down.
-    int mTrocasNaTecla = 0;
-    QPointer<QWidget> mFocoNaTecla;
-    std::optional<Soltura> mSoltura;
 };

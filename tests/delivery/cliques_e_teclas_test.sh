@@ -1,5 +1,6 @@
-# Clicks and a held key in a real window, as the desktop delivers them: a run of clicks on Próximo opens one
-# screen, and a held Enter moves one box on.
+# Clicks and held keys in a real window, as the desktop delivers them: a run of clicks on Próximo opens one
+# screen, also when it begins while the program works, and a held Enter moves on through the boxes but types
+# or presses nothing in them.
 source ./entrega.sh
 start_display 500
 
@@ -28,13 +29,22 @@ press Tab Tab Tab Return # NOVO PROJETO
 write x && press ctrl+a && await shows x
 write Casa
 
-# Held, Enter leaves the description for the date and goes no further: the next Enter is the user's.
-xdotool keydown Return && sleep 1.5 && xdotool keyup Return
-press Return && write "Rua A"
+# Held, Enter walks from the description through the date to the address, where it would break a line,
+# and stops there.
+hold() { xdotool keydown "$1" && sleep 1.5 && xdotool keyup "$1"; }
+hold Return
+write "Rua A"
 press ctrl+a && await shows "Rua A"
-click_next
+# From the designer, the last box, a held Enter comes to Próximo, which it does not press: the next Enter is
+# the user's.
+press Tab Tab Tab Tab && write Ana
+hold Return
+sleep 0.5
+expect "records saved by a held Enter" 0 "$(query "SELECT count(*) FROM SEL_PROJETO")"
+press Return
 await gives "SELECT count(*) FROM SEL_PROJETO" 1
-expect "the project record" "Casa|Rua A" "$(query "SELECT dsc_projeto, end_projeto FROM SEL_PROJETO")"
+expect "the project record" "Casa|Rua A||Ana" \
+    "$(query "SELECT dsc_projeto, end_projeto, end_cliente, nom_projetista FROM SEL_PROJETO")"
 
 # The first model, cooling, three rows: three clicks lead to the hub alone, where the keys choose
 # Selecionamento of three rooms.
@@ -48,3 +58,22 @@ press Down space Tab && write 3
 click_next 3 250
 await shows 26
 expect "rooms" 4 "$(query "SELECT count(*) FROM SEL_PROJETO_ITEM")"
+
+# Another program holds the database while Próximo of the rooms saves them, so that a run of clicks begins
+# while the program works, and goes on after the results have come through their loading box. The run was
+# aimed at the rooms: the results keep it from their own Próximo, at the same place. A click after it acts.
+click_next
+await shows 26 # The first box of the rooms, which the program shows once they have loaded.
+mkfifo "$work/commands"
+sqlite3 "$database" <"$work/commands" >"$work/other" 2>&1 &
+exec 4>"$work/commands"
+echo "BEGIN IMMEDIATE; SELECT 'locked';" >&4
+await grep -q locked "$work/other"
+click_next
+click_next 3 120
+echo "COMMIT;" >&4
+exec 4>&-
+xdotool click --repeat 9 --delay 120 1 # The same run, at the same place.
+click_next
+await shows DIREITA # The first option of the first room.
+expect "options saved" 0 "$(query "SELECT count(*) FROM SEL_PROJETO_ITEM_OPCIONAL")"

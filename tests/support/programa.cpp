@@ -169,22 +169,53 @@ void Programa::clica(const QString& nome)
     assenta();
 }
 
+QPoint Programa::lugarDoClique(const QString& nome)
+{
+    const QWidget* controle = procura(nome);
+    if (!controle->isVisible())
+        qFatal("%s is hidden on %s.", qPrintable(nome), qPrintable(textoDe(tela())));
+    // The left end is live on every kind of button.
+    return controle->mapTo(janela.get(), QPoint(6, controle->height() / 2));
+}
+
+/// Through the window, as the desktop delivers it: at once, or into the window's queue.
+void Programa::toca(const QPoint& lugar, quint64 momento, bool naFila)
+{
+    QWindow* janelaDoDesktop = janela->windowHandle();
+    const QPointF global = janelaDoDesktop->mapToGlobal(lugar);
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons botoes = tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        if (!naFila) {
+            qt_handleMouseEvent(janelaDoDesktop, lugar, global, botoes, Qt::LeftButton, tipo, {},
+                                int(momento));
+            continue;
+        }
+        auto* toque = new QMouseEvent(tipo, lugar, lugar, global, Qt::LeftButton, botoes, {});
+        toque->setTimestamp(momento);
+        QCoreApplication::postEvent(janelaDoDesktop, toque);
+    }
+}
+
 void Programa::clicaEmSerie(const QString& nome, int vezes, int intervalo, int depois)
 {
-    QWidget* controle = procura(nome);
-    QVERIFY2(controle->isVisible(), qPrintable(nome));
-    QWindow* janelaDoDesktop = janela->windowHandle();
-    const QPoint lugar = controle->mapTo(janela.get(), QPoint(6, controle->height() / 2));
-    const QPointF global = janelaDoDesktop->mapToGlobal(lugar);
+    const QPoint lugar = lugarDoClique(nome);
     for (int vez = 0; vez < vezes; ++vez) {
         QTest::lastMouseTimestamp += vez == 0 ? depois : intervalo;
-        for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const Qt::MouseButtons botoes = tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            qt_handleMouseEvent(janelaDoDesktop, lugar, global, botoes, Qt::LeftButton, tipo, {},
-                                QTest::lastMouseTimestamp);
-        }
+        toca(lugar, QTest::lastMouseTimestamp, false);
         assenta();
     }
+}
+
+void Programa::clicaDuranteOTrabalho(const QString& nome, int vezes, int intervalo, int depois)
+{
+    const QPoint lugar = lugarDoClique(nome);
+    const quint64 clique = QTest::lastMouseTimestamp + QTest::mouseDoubleClickInterval;
+    for (int vez = 0; vez < vezes; ++vez) {
+        QTest::lastMouseTimestamp = clique + depois + quint64(vez * intervalo);
+        toca(lugar, QTest::lastMouseTimestamp, true);
+    }
+    toca(lugar, clique, false);
+    assenta();
 }
 
 void Programa::segura(Qt::Key tecla, int repeticoes, Repeticoes repeticao)

@@ -52,6 +52,11 @@ public:
     void clicaEmSerie(const QString& nome, int vezes, int intervalo = 1,
                       int depois = QTest::mouseDoubleClickInterval);
 
+    /// Clicks once as `clicaEmSerie` does, and `vezes` times more at the same place while the program works
+    /// on that click: those wait in the window's queue until the program next looks at its events, the
+    /// first `depois` ms after the click and each further one `intervalo` ms after the one before.
+    void clicaDuranteOTrabalho(const QString& nome, int vezes, int intervalo, int depois);
+
     /// Keys for whatever has the focus: "\n" is Enter, "\t" Tab and "\b" Backspace.
     void tecla(const QString& teclas);
     void tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {});
@@ -106,6 +111,8 @@ protected:
 
 private:
     QWidget* procura(const QString& nome);
+    QPoint lugarDoClique(const QString& nome);
+    void toca(const QPoint& lugar, quint64 momento, bool naFila);
     void substituiTexto(const QString& teclas);
     void assenta();
     void confereTraducoes();

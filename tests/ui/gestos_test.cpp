@@ -177,6 +177,69 @@ private slots:
         QTEST(ondeEsta(programa), "onde");
     }
 
+    /// Próximo of the rooms leads to the results through their loading box, and the results have their own
+    /// Próximo at the same place. Presses made while the program works wait for it; those that the loading
+    /// box reads are dropped, and so is the rest of their run, on the screen that comes.
+    void aRunBegunDuringALoadIsDroppedOnTheScreenThatComes_data()
+    {
+        QTest::addColumn<int>("durante");
+        QTest::addColumn<int>("depoisDoClique");
+        QTest::addColumn<int>("apos");
+        QTest::addColumn<int>("depoisDaCarga");
+        QTest::addColumn<QString>("onde");
+
+        const QString resultados = em(telas::SelSeqSelecionamento, "picContainer");
+        QTest::newRow("a run begun in the load, one press after it") << 1 << 700 << 1 << 120 << resultados;
+        QTest::newRow("a run begun in the load, two presses after it") << 1 << 700 << 2 << 120 << resultados;
+        QTest::newRow("a run mostly in the load, one press after it") << 2 << 700 << 1 << 120 << resultados;
+        // The last press is farther from the first than a run allows, but not from the one in the load, which
+        // the loading box notes as it drops it.
+        QTest::newRow("a triple click, its last press after the load") << 1 << 300 << 1 << 300 << resultados;
+        QTest::newRow("a click after the run, aimed at the results")
+            << 1 << 700 << 1 << 450 << em(telas::SelOpcional, "cboSel4");
+    }
+
+    void aRunBegunDuringALoadIsDroppedOnTheScreenThatComes()
+    {
+        QFETCH(int, durante);
+        QFETCH(int, depoisDoClique);
+        QFETCH(int, apos);
+        QFETCH(int, depoisDaCarga);
+        Programa programa;
+        programa.abre(telas::selSelecionamento, projetoDe(TipoSimulacao::Selecionamento));
+        programa.clicaDuranteOTrabalho("btnProximo", durante, 120, depoisDoClique);
+        QCOMPARE(ondeEsta(programa), em(telas::SelSeqSelecionamento, "picContainer"));
+        programa.clicaEmSerie("btnProximo", apos, 120, depoisDaCarga);
+        programa.fotografa("aRunBegunDuringALoad " + QString(QTest::currentDataTag()));
+        QTEST(ondeEsta(programa), "onde");
+    }
+
+    /// Próximo of the codes makes the report and keeps its screen, so that nothing but the button itself
+    /// keeps a gesture from making the report twice: a quick report lets the second half of a double click,
+    /// or a repeat of Enter, through to it.
+    void aCommandButtonActsOncePerGesture_data()
+    {
+        QTest::addColumn<bool>("segurado");
+
+        QTest::newRow("a double click") << false;
+        QTest::newRow("a held Enter") << true;
+    }
+
+    void aCommandButtonActsOncePerGesture()
+    {
+        QFETCH(bool, segurado);
+        Programa programa;
+        programa.abre(telas::SelApresentacaoCodigo, projetoDe(TipoSimulacao::Selecionamento));
+        if (segurado) {
+            programa.acha("btnProximo")->setFocus();
+            programa.segura(Qt::Key_Return);
+        } else {
+            programa.clicaEmSerie("btnProximo", 2);
+        }
+        QCOMPARE(ondeEsta(programa), em(telas::SelApresentacaoCodigo, "btnProximo"));
+        QCOMPARE(programa.ambiente.abertos.size(), 1);
+    }
+
     void aHeldKeyActsOnceOnEveryList_data()
     {
         QTest::addColumn<NomeDaTela>("tela");
@@ -224,24 +287,33 @@ private slots:
         QTEST(depois, "depois");
     }
 
-    /// Enter moves on from the boxes of one line, and makes a line break in the address. Held, it moves
-    /// once: its repeats do not reach the box it moved into. In the box where it went down they still act.
-    void aHeldKeyDoesNotTypeIntoTheBoxItMovedInto_data()
+    /// Enter and the arrows move on from the boxes of one line, Tab from every box, and Enter makes a line
+    /// break in the address. Held, a key goes on moving the focus, as the toolkit's Tab does, but it never
+    /// types into a box that it has moved into: a held Enter stops at the address. Where it went down, it
+    /// acts.
+    void aHeldKeyMovesOnButDoesNotTypeIntoTheBoxItMovedInto_data()
     {
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<Qt::Key>("tecla");
         QTest::addColumn<QString>("depois");
 
-        QTest::newRow("Enter from the description") << "txtDescricao" << Qt::Key_Return << "mskData, Casa, ";
+        QTest::newRow("Enter from the description")
+            << "txtDescricao" << Qt::Key_Return << "txtendereco, Casa, ";
         QTest::newRow("Enter from the date") << "mskData" << Qt::Key_Return << "txtendereco, Casa, ";
-        QTest::newRow("Down from the description") << "txtDescricao" << Qt::Key_Down << "mskData, Casa, ";
+        QTest::newRow("Down from the description") << "txtDescricao" << Qt::Key_Down << "txtendereco, Casa, ";
+        QTest::newRow("Up from the designer, to the client's address")
+            << "txtNomProjetista" << Qt::Key_Up << "txtEndCliente, Casa, ";
+        QTest::newRow("Tab through the address")
+            << "txtDescricao" << Qt::Key_Tab << "txtNomProjetista, Casa, ";
+        QTest::newRow("Shift+Tab back through the address")
+            << "txtNomProjetista" << Qt::Key_Backtab << "txtDescricao, Casa, ";
         QTest::newRow("a letter repeats where it went down")
             << "txtDescricao" << Qt::Key_X << "txtDescricao, Casaxxxxxx, ";
         QTest::newRow("Enter repeats in the address")
             << "txtendereco" << Qt::Key_Return << "txtendereco, Casa, \\n";
     }
 
-    void aHeldKeyDoesNotTypeIntoTheBoxItMovedInto()
+    void aHeldKeyMovesOnButDoesNotTypeIntoTheBoxItMovedInto()
     {
         QFETCH(QString, caixa);
         QFETCH(Qt::Key, tecla);
@@ -256,13 +328,46 @@ private slots:
               "depois");
     }
 
+    /// Past the last box of the record, a held Enter comes to Próximo, which it does not press.
+    void aHeldEnterStopsAtProximoWithoutSaving()
+    {
+        Programa programa;
+        programa.abre(telas::cdProjeto, std::nullopt);
+        programa.tecla("Casa");
+        programa.acha("txtNomProjetista")->setFocus();
+        programa.segura(Qt::Key_Return);
+        programa.fotografa("aHeldEnterStopsAtProximo");
+        QCOMPARE(ondeEsta(programa), em(telas::cdProjeto, "btnProximo"));
+        QCOMPARE(linhasDe("SELECT count(*) FROM SEL_PROJETO"), "0");
+    }
+
+    /// The boxes of the rooms are one grid of boxes: a held key runs through them as through a form.
+    void aHeldKeyRunsThroughTheRooms_data()
+    {
+        QTest::addColumn<Qt::Key>("tecla");
+        QTest::addColumn<QString>("depois");
+
+        for (const auto& [nome, tecla] :
+             {std::pair("Tab", Qt::Key_Tab), {"Enter", Qt::Key_Return}, {"Down", Qt::Key_Down}})
+            QTest::newRow(nome) << tecla << em(telas::selSelecionamento, "txtFluxo1");
+    }
+
+    void aHeldKeyRunsThroughTheRooms()
+    {
+        QFETCH(Qt::Key, tecla);
+        Programa programa;
+        programa.abre(telas::selSelecionamento, projetoDe(TipoSimulacao::Selecionamento));
+        programa.segura(tecla);
+        programa.fotografa("aHeldKeyRunsThroughTheRooms " + QString(QTest::currentDataTag()));
+        QTEST(ondeEsta(programa), "depois");
+    }
+
     /// As testers found it: a held Enter from the description on, then the address typed, and Próximo.
     void theAddressKeepsWhatWasTypedAfterAHeldEnter()
     {
         Programa programa;
         programa.abre(telas::cdProjeto, std::nullopt);
         programa.tecla("Casa");
-        programa.segura(Qt::Key_Return);
         programa.segura(Qt::Key_Return);
         QCOMPARE(programa.foco(), "txtendereco");
         programa.tecla("Rua A");
