@@ -94,6 +94,7 @@ struct Impresso {
     QString texto; ///< Laid out as on the pages, and without the pages' header and footer.
     QList<Palavra> palavras;
     QList<QSizeF> folhas; ///< The size of each page, in points.
+    int tinta = 0;        ///< How far down the last page anything is painted, in CSS pixels.
 
     /// What follows `inicio`, a caption and its unit, on every line that holds it: the figures of that
     /// row of the table in every part of it, joined with single blanks.
@@ -209,13 +210,29 @@ void leCaixas(const QString& caixas, Impresso& impresso)
     }
 }
 
-/// Prints on `papel`, such as "A4 portrait" or "Letter landscape", and keeps the PDF in the folder named
-/// by VELMORA_SCREENSHOTS, if set.
+/// How far down the page anything is painted, in CSS pixels.
+int fimDaTinta(const QString& pdf, int pagina)
+{
+    const QString numero = QString::number(pagina);
+    const QImage imagem =
+        QImage::fromData(saidaDe("pdftoppm", {"-f", numero, "-l", numero, "-r", "96", "-gray", "-png", pdf}));
+    for (int y = imagem.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < imagem.width(); ++x) {
+            if (qGray(imagem.pixel(x, y)) < 255)
+                return y + 1;
+        }
+    }
+    return 0;
+}
+
+/// Prints on `papel`, such as "A4 portrait" or "Letter landscape", which may go on with other properties
+/// of the page, and keeps the PDF in the folder named by VELMORA_SCREENSHOTS, if set.
 Impresso imprime(const QString& relatorio, const QString& papel)
 {
+    static const QRegularExpression separadores("\\W+");
     const QTemporaryDir pasta;
-    const QString copia =
-        pasta.filePath(QFileInfo(relatorio).completeBaseName() + '-' + QString(papel).replace(' ', '-'));
+    const QString copia = pasta.filePath(QFileInfo(relatorio).completeBaseName() + '-' +
+                                         QString(papel).replace(separadores, "-"));
     if (!QFile::copy(relatorio, copia + ".html") ||
         !acrescenta(copia + ".html", "<style>@page { size: " + papel.toUtf8() + " }</style>"))
         return {};
@@ -227,6 +244,7 @@ Impresso imprime(const QString& relatorio, const QString& papel)
     }
     Impresso impresso{saidaDe("pdftotext", {"-layout", copia + ".pdf", "-"})};
     leCaixas(saidaDe("pdftotext", {"-bbox", copia + ".pdf", "-"}), impresso);
+    impresso.tinta = fimDaTinta(copia + ".pdf", int(impresso.folhas.size()));
     return impresso;
 }
 
@@ -421,13 +439,19 @@ std::unique_ptr<Programa> folhaComprida()
 
 using Preparo = std::function<std::unique_ptr<Programa>()>;
 
+/// Writes the report of the screen that `programa` has in front, with the stylesheet beside it.
+QString relatorioDe(Programa& programa)
+{
+    saidaDe(CMAKE_TOOL, {"--install", BUILD_FOLDER, "--component", "reports", "--prefix", vgsPastaPrograma});
+    programa.clica("btnProximo");
+    return programa.ambiente.abertos.value(0);
+}
+
 /// The report of the screen that `prepara` leaves in front, printed on `papel` with the stylesheet.
 Impresso imprimeORelatorio(const Preparo& prepara, const QString& papel)
 {
     const std::unique_ptr<Programa> programa = prepara();
-    saidaDe(CMAKE_TOOL, {"--install", BUILD_FOLDER, "--component", "reports", "--prefix", vgsPastaPrograma});
-    programa->clica("btnProximo");
-    return imprime(programa->ambiente.abertos.value(0), papel);
+    return imprime(relatorioDe(*programa), papel);
 }
 
 /// Captions with their units, and the figures that must stand beside them on paper.
@@ -593,6 +617,30 @@ private slots:
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext is not on PATH: the reports were not read on paper");
         QCOMPARE(imprimeORelatorio(prepara, papel).semPalavras(), QList<int>());
+    }
+
+    void endsWhereItsPaintEnds_data()
+    {
+        QTest::addColumn<Preparo>("prepara");
+        QTest::newRow("Performance") << Preparo([] { return performance(); });
+        QTest::newRow("Selecionamento") << Preparo([] { return quartos(12); });
+        QTest::newRow("Data Sheet") << Preparo(dataSheet);
+    }
+
+    /// What follows the content unpainted, as a spacer, would take a page of its own where the content
+    /// ends at the foot of a page. Here it ends there for certain: on a page as tall as what is painted.
+    void endsWhereItsPaintEnds()
+    {
+        QFETCH(Preparo, prepara);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not on PATH: the reports were not read on paper");
+        const std::unique_ptr<Programa> programa = prepara();
+        const QString relatorio = relatorioDe(*programa);
+        const QString papel = "210mm %1px; margin-bottom: 0";
+        const Impresso alto = imprime(relatorio, papel.arg(8000));
+        QCOMPARE(alto.folhas.size(), 1);
+        const Impresso justo = imprime(relatorio, papel.arg(alto.tinta + 1));
+        QCOMPARE(justo.folhas.size(), 1);
     }
 
     void printsEveryFigureInPortrait_data()
