@@ -94,6 +94,7 @@ struct Impresso {
     QString texto; ///< Laid out as on the pages, and without the pages' header and footer.
     QList<Palavra> palavras;
     QList<QSizeF> folhas; ///< The size of each page, in points.
+    int tinta = 0;        ///< How far down the last page anything is painted, in CSS pixels.
 
     /// What follows `inicio`, a caption and its unit, on every line that holds it: the figures of that
     /// row of the table in every part of it, joined with single blanks.
@@ -157,6 +158,17 @@ struct Impresso {
         return {};
     }
 
+    /// The pages, counted from 1, that hold no word: blank, or holding only the closing bar or the footer.
+    QList<int> semPalavras() const
+    {
+        QList<int> paginas;
+        for (int pagina = 0; pagina < folhas.size(); ++pagina) {
+            if (std::ranges::none_of(palavras, [&](const Palavra& p) { return p.pagina == pagina; }))
+                paginas << pagina + 1;
+        }
+        return paginas;
+    }
+
     bool noPapel(const Palavra& palavra) const
     {
         const QSizeF folha = folhas.value(palavra.pagina);
@@ -198,13 +210,29 @@ void leCaixas(const QString& caixas, Impresso& impresso)
     }
 }
 
-/// Prints on `papel`, such as "A4 portrait" or "Letter landscape", and keeps the PDF in the folder named
-/// by VELMORA_SCREENSHOTS, if set.
+/// How far down the page anything is painted, in CSS pixels.
+int fimDaTinta(const QString& pdf, int pagina)
+{
+    const QString numero = QString::number(pagina);
+    const QImage imagem =
+        QImage::fromData(saidaDe("pdftoppm", {"-f", numero, "-l", numero, "-r", "96", "-gray", "-png", pdf}));
+    for (int y = imagem.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < imagem.width(); ++x) {
+            if (qGray(imagem.pixel(x, y)) < 255)
+                return y + 1;
+        }
+    }
+    return 0;
+}
+
+/// Prints on `papel`, such as "A4 portrait" or "Letter landscape", which may go on with other properties
+/// of the page, and keeps the PDF in the folder named by VELMORA_SCREENSHOTS, if set.
 Impresso imprime(const QString& relatorio, const QString& papel)
 {
+    static const QRegularExpression separadores("\\W+");
     const QTemporaryDir pasta;
-    const QString copia =
-        pasta.filePath(QFileInfo(relatorio).completeBaseName() + '-' + QString(papel).replace(' ', '-'));
+    const QString copia = pasta.filePath(QFileInfo(relatorio).completeBaseName() + '-' +
+                                         QString(papel).replace(separadores, "-"));
     if (!QFile::copy(relatorio, copia + ".html") ||
         !acrescenta(copia + ".html", "<style>@page { size: " + papel.toUtf8() + " }</style>"))
         return {};
@@ -216,25 +244,27 @@ Impresso imprime(const QString& relatorio, const QString& papel)
     }
     Impresso impresso{saidaDe("pdftotext", {"-layout", copia + ".pdf", "-"})};
     leCaixas(saidaDe("pdftotext", {"-bbox", copia + ".pdf", "-"}), impresso);
+    impresso.tinta = fimDaTinta(copia + ".pdf", int(impresso.folhas.size()));
     return impresso;
 }
 
 // Each of these leaves the program on the screen whose "Próximo" writes the report.
 
-std::unique_ptr<Programa> performance()
+std::unique_ptr<Programa> performance(const QString& nome = nomeHostil)
 {
     auto programa = std::make_unique<Programa>();
-    const int projeto = criaProjeto({.simulacao = TipoSimulacao::Performance, .nome = nomeHostil});
+    const int projeto = criaProjeto({.simulacao = TipoSimulacao::Performance, .nome = nome});
     clBusRegra().fBuscaDados(criaItem(projeto, {.nroquarto = 0}));
     programa->abre(telas::SelApresentacaoCodigo, projeto);
     return programa;
 }
 
-std::unique_ptr<Programa> dozeQuartos()
+/// Rooms 1 to `quantos` of the sample's first model, whose drawing the report shows.
+std::unique_ptr<Programa> quartos(int quantos)
 {
     auto programa = std::make_unique<Programa>();
     const int projeto = criaProjeto({.nome = nomeHostil});
-    for (int numero = 1; numero <= 12; ++numero) {
+    for (int numero = 1; numero <= quantos; ++numero) {
         const int item =
             criaItem(projeto, {.nroquarto = numero, .frio = {{7, 5, 26.3f, 19.1f}, 1200.f * numero}});
         clBusRegra().fBuscaDados(item);
@@ -248,17 +278,34 @@ std::unique_ptr<Programa> dozeQuartos()
     return programa;
 }
 
+/// Types the dry bulbs, a wet bulb of 18, the water temperatures and their deltas, each range as "start
+/// end step", into the ranges of a data sheet, and goes on to its results.
+std::unique_ptr<Programa> escreveFolha(std::unique_ptr<DataSheet> programa, const QString& tbs,
+                                       const QString& agua, const QString& delta)
+{
+    programa->intervalo(DataSheet::TBS, tbs);
+    programa->digita("txtTBUIni", "18");
+    programa->intervalo(DataSheet::TAgua, agua);
+    programa->intervalo(DataSheet::Delta, delta);
+    programa->clica("btnProximo");
+    return programa;
+}
+
 std::unique_ptr<Programa> dataSheet()
 {
     auto programa = std::make_unique<DataSheet>();
     programa->semTraducao << "Hotel";
     ExecuteSQL("UPDATE SEL_PROJETO SET dsc_projeto = ?", {nomeHostil});
-    programa->intervalo(DataSheet::TBS, "20 32 1");
-    programa->digita("txtTBUIni", "18");
-    programa->intervalo(DataSheet::TAgua, "6 7");
-    programa->intervalo(DataSheet::Delta, "4 5");
-    programa->clica("btnProximo");
-    return programa;
+    return escreveFolha(std::move(programa), "20 32 1", "6 7", "4 5");
+}
+
+/// The sample's sizes from the first to `ultimo`, with the ranges of `escreveFolha`.
+std::unique_ptr<Programa> folhaAte(const QString& ultimo, const QString& tbs, const QString& agua,
+                                   const QString& delta)
+{
+    auto programa = std::make_unique<DataSheet>();
+    programa->escolhe("cboCapacidadeFim", ultimo);
+    return escreveFolha(std::move(programa), tbs, agua, delta);
 }
 
 /// Units 1 to `quantas` whose sizes follow the catalogue order through 16 sizes and again, each with a
@@ -295,24 +342,19 @@ std::unique_ptr<Programa> folhaLarga()
     auto programa = std::make_unique<DataSheet>();
     ExecuteSQL("UPDATE SEL_TABELA SET CT = 1000 + nro_as");
     programa->escolhe("cboCapacidadeFim", programa->texto("cboCapacidadeIni"));
-    programa->intervalo(DataSheet::TBS, "5 30 1");
-    programa->digita("txtTBUIni", "18");
-    programa->intervalo(DataSheet::TAgua, "6 7");
-    programa->intervalo(DataSheet::Delta, "4 5");
-    programa->clica("btnProximo");
-    return programa;
+    return escreveFolha(std::move(programa), "5 30 1", "6 7", "4 5");
 }
 
-/// 120 rooms of one size, on a model with 30 option positions whose captions are long words. At
-/// position p, room n has the value "Tipo" followed by a letter, A to C by n + p, and by p.
-std::unique_ptr<Programa> trintaOpcionais()
+/// `quantos` rooms of one size, on a model with `posicoes` option positions whose captions are long
+/// words. At position p, room n has the value "Tipo" followed by a letter, A to C by n + p, and by p.
+std::unique_ptr<Programa> opcionais(int posicoes, int quantos)
 {
-    auto programa = unidades(TipoSimulacao::Selecionamento, 120);
+    auto programa = unidades(TipoSimulacao::Selecionamento, quantos);
     ExecuteSQL("UPDATE SEL_PROJETO_ITEM SET cod_capacidade = 4");
     ExecuteSQL("DELETE FROM SEL_CODIGO WHERE cod_modelo = 1 AND ind_informacao = 1");
     ExecuteSQL("DELETE FROM SEL_VALOR");
     ExecuteSQL("DELETE FROM SEL_PROJETO_ITEM_OPCIONAL");
-    for (int posicao = 1; posicao <= 30; ++posicao) {
+    for (int posicao = 1; posicao <= posicoes; ++posicao) {
         const QString legenda = QString("Compartimentação%1").arg(posicao);
         ExecuteSQL("INSERT INTO SEL_CODIGO VALUES (1, ?, ?, 1, NULL, ?, 0)",
                    {100 + posicao, 100 + posicao, legenda});
@@ -392,23 +434,24 @@ std::unique_ptr<Programa> folhaComprida()
         " CT = 1000 * cod_capacidade + 4 * nro_as - 86, CS = 500 * cod_capacidade + 4 * nro_as - 86,"
         " PC = 2 * nro_at - 7 + 100 * (cod_capacidade - 1) WHERE cod_tipo = 1");
     programa->escolhe("cboCapacidadeFim", "12000 BTU/h");
-    programa->intervalo(DataSheet::TBS, "5 30 1");
-    programa->digita("txtTBUIni", "18");
-    programa->intervalo(DataSheet::TAgua, "4 12 1");
-    programa->intervalo(DataSheet::Delta, "2 10 1");
-    programa->clica("btnProximo");
-    return programa;
+    return escreveFolha(std::move(programa), "5 30 1", "4 12 1", "2 10 1");
 }
 
 using Preparo = std::function<std::unique_ptr<Programa>()>;
+
+/// Writes the report of the screen that `programa` has in front, with the stylesheet beside it.
+QString relatorioDe(Programa& programa)
+{
+    saidaDe(CMAKE_TOOL, {"--install", BUILD_FOLDER, "--component", "reports", "--prefix", vgsPastaPrograma});
+    programa.clica("btnProximo");
+    return programa.ambiente.abertos.value(0);
+}
 
 /// The report of the screen that `prepara` leaves in front, printed on `papel` with the stylesheet.
 Impresso imprimeORelatorio(const Preparo& prepara, const QString& papel)
 {
     const std::unique_ptr<Programa> programa = prepara();
-    saidaDe(CMAKE_TOOL, {"--install", BUILD_FOLDER, "--component", "reports", "--prefix", vgsPastaPrograma});
-    programa->clica("btnProximo");
-    return imprime(programa->ambiente.abertos.value(0), papel);
+    return imprime(relatorioDe(*programa), papel);
 }
 
 /// Captions with their units, and the figures that must stand beside them on paper.
@@ -431,7 +474,7 @@ struct TabelaImpressa {
 };
 using Tabelas = QList<TabelaImpressa>;
 
-/// The tables of `trintaOpcionais`: six parts of the options, as five of their captions fit across A4
+/// The tables of `opcionais(30, 120)`: six parts of the options, as five of their captions fit across A4
 /// in portrait, the codes, and the sensible capacities in the parts of the results, beside the "R" of
 /// "FRIO" written downwards.
 Tabelas tabelasDosOpcionais()
@@ -512,8 +555,8 @@ private slots:
         QTest::addColumn<Preparo>("prepara");
         QTest::addColumn<QString>("figuras");
         const QString comAnexo = "barra.gif dimensoes.png logo.jpg pix.gif";
-        QTest::newRow("Performance") << Preparo(performance) << comAnexo;
-        QTest::newRow("Selecionamento") << Preparo(dozeQuartos) << comAnexo;
+        QTest::newRow("Performance") << Preparo([] { return performance(); }) << comAnexo;
+        QTest::newRow("Selecionamento") << Preparo([] { return quartos(12); }) << comAnexo;
         QTest::newRow("Data Sheet") << Preparo(dataSheet) << "barra.gif logo.jpg pix.gif seta.gif";
     }
 
@@ -538,6 +581,66 @@ private slots:
         QCOMPARE(visto["botoes"], 2);
         QCOMPARE(visto["botoesNoPapel"], 0);
         QCOMPARE(visto["foraDoPapel"], 0);
+    }
+
+    void endsOnTheLastPageWithContent_data()
+    {
+        QTest::addColumn<Preparo>("prepara");
+        QTest::addColumn<QString>("papel");
+        for (const QString papel : {"A4 portrait", "A4 landscape", "Letter portrait", "Letter landscape"}) {
+            QTest::addRow("Performance, %s", qPrintable(papel))
+                << Preparo([] { return performance(); }) << papel;
+            QTest::addRow("Selecionamento, 12 rooms, %s", qPrintable(papel))
+                << Preparo([] { return quartos(12); }) << papel;
+            QTest::addRow("Data Sheet, %s", qPrintable(papel)) << Preparo(dataSheet) << papel;
+        }
+        // Reports whose content ends so near the foot of a page that what follows it once went on to a
+        // page of its own.
+        QTest::newRow("Selecionamento, 3 rooms and the drawing, A4 portrait")
+            << Preparo([] { return quartos(3); }) << "A4 portrait";
+        QTest::newRow("Performance, a name of two lines, A4 portrait") << Preparo([] {
+            return performance("Edifício Comercial Praça das Águas, Torres Norte e Sul, com Pavimentos"
+                               " Técnicos e Garagens");
+        }) << "A4 portrait";
+        QTest::newRow("Data Sheet, 2 sizes by 23 dry bulbs, A4 portrait")
+            << Preparo([] { return folhaAte("12000 BTU/h", "8 30 1", "6 7", "5 5"); }) << "A4 portrait";
+        QTest::newRow("Data Sheet, 3 sizes by 23 dry bulbs, 7 pages, Letter portrait")
+            << Preparo([] { return folhaAte("18000 BTU/h", "5 27 1", "6 8", "3 7"); }) << "Letter portrait";
+        QTest::newRow("Selecionamento, 13 positions by 40 rooms, Letter portrait")
+            << Preparo([] { return opcionais(13, 40); }) << "Letter portrait";
+    }
+
+    void endsOnTheLastPageWithContent()
+    {
+        QFETCH(Preparo, prepara);
+        QFETCH(QString, papel);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not on PATH: the reports were not read on paper");
+        QCOMPARE(imprimeORelatorio(prepara, papel).semPalavras(), QList<int>());
+    }
+
+    void endsWhereItsPaintEnds_data()
+    {
+        QTest::addColumn<Preparo>("prepara");
+        QTest::newRow("Performance") << Preparo([] { return performance(); });
+        QTest::newRow("Selecionamento") << Preparo([] { return quartos(12); });
+        QTest::newRow("Data Sheet") << Preparo(dataSheet);
+    }
+
+    /// What follows the content unpainted, as a spacer, would take a page of its own where the content
+    /// ends at the foot of a page. Here it ends there for certain: on a page as tall as what is painted.
+    void endsWhereItsPaintEnds()
+    {
+        QFETCH(Preparo, prepara);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not on PATH: the reports were not read on paper");
+        const std::unique_ptr<Programa> programa = prepara();
+        const QString relatorio = relatorioDe(*programa);
+        const QString papel = "210mm %1px; margin-bottom: 0";
+        const Impresso alto = imprime(relatorio, papel.arg(8000));
+        QCOMPARE(alto.folhas.size(), 1);
+        const Impresso justo = imprime(relatorio, papel.arg(alto.tinta + 1));
+        QCOMPARE(justo.folhas.size(), 1);
     }
 
     void printsEveryFigureInPortrait_data()
@@ -584,6 +687,7 @@ private slots:
         // which pdftotext boxes 7.5 points high.
         const QString ultima = figuras.last().second.section(' ', -1);
         QVERIFY2(impresso.altura(ultima) > 7, qPrintable(QString::number(impresso.altura(ultima))));
+        QCOMPARE(impresso.semPalavras(), QList<int>());
     }
 
     void printsEveryPartOfATableUnderItsHeading_data()
@@ -593,7 +697,7 @@ private slots:
         QTest::addColumn<Tabelas>("tabelas");
         for (const QString papel : {"A4 portrait", "Letter portrait"}) {
             QTest::addRow("Selecionamento, 120 rooms, 30 options, %s", qPrintable(papel))
-                << Preparo(trintaOpcionais) << papel << tabelasDosOpcionais();
+                << Preparo([] { return opcionais(30, 120); }) << papel << tabelasDosOpcionais();
         }
         for (const QString papel : {"A4 portrait", "Letter portrait", "A4 landscape", "Letter landscape"}) {
             QTest::addRow("Data Sheet, 2 sizes, 81 groups, 26 dry bulbs, %s", qPrintable(papel))
@@ -651,6 +755,7 @@ private slots:
         QVERIFY2(paginas.size() > 10, qPrintable(QString::number(paginas.size())));
         const QString ultima = tabelas.first().cabecalho.last().section(' ', -1);
         QVERIFY2(impresso.altura(ultima) > 7, qPrintable(QString::number(impresso.altura(ultima))));
+        QCOMPARE(impresso.semPalavras(), QList<int>());
     }
 
     void printsEveryOptionWholeInsideThePageInItsRoomsRow_data()
@@ -710,6 +815,7 @@ private slots:
                                               faltas.mid(0, 12).join('\n')));
         const QString ultima = palavraComprida(quartosCompridos, 0);
         QVERIFY2(impresso.altura(ultima) > 7, qPrintable(QString::number(impresso.altura(ultima))));
+        QCOMPARE(impresso.semPalavras(), QList<int>());
     }
 };
 
