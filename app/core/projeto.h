@@ -18,9 +18,10 @@ struct Projeto {
     QString textoDoModelo; ///< Model, tube and coil rows, translated and joined by "/".
 };
 
-// Another program on the same file may have deleted the project: all three then throw `Erro`.
+// Another program on the same file may have deleted the project: both then throw `Erro`.
 
 Projeto leProjeto(int cod_projeto);
+/// Writes without comparing anything first: a save that has compared what it writes over calls it.
 void atualizaProjeto(int cod_projeto, const Campos& campos);
 
 // Several programs may work on one file, and each screen shows what it read. A save therefore checks,

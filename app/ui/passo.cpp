@@ -70,7 +70,7 @@ void Passo::vaiDepoisDeGravar(const std::function<void()>& vai)
 {
     if (!protegido(vai)) {
         mCarregado = false;
-        Activate();
+        protegido([this] { Activate(); });
     }
 }
 

@@ -5,7 +5,8 @@
 #include "app/ui/tela.h"
 
 /// The frame of a wizard step: header band, navigation buttons, loading box and error handling.
-/// Each visit makes a new step, which reads its project again.
+/// Each visit makes a new step, which reads its project again; so does a step whose save went through
+/// but whose next step did not open.
 class Passo : public Tela {
     Q_OBJECT
 public:
