@@ -408,11 +408,29 @@ private slots:
                  27);
     }
 
+    void aStepWhoseNextOneFailedToOpenReadsItsProjectAgain_data()
+    {
+        QTest::addColumn<QString>("trabalho");
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<int>("quarto");
+        QTest::addColumn<NomeDaTela>("seguinte");
+        QTest::newRow("rooms") << "rooms" << QString(caixaDoQuarto(QualCampo::TBSFrio)) << 0
+                               << telas::SelSeqSelecionamento;
+        QTest::newRow("new project") << "new project"
+                                     << "txtendereco" << -1 << telas::cdSel_Modelo;
+        QTest::newRow("changed project") << "changed project"
+                                         << "txtendereco" << -1 << telas::cdSel_Modelo;
+    }
+
     void aStepWhoseNextOneFailedToOpenReadsItsProjectAgain()
     {
+        QFETCH(QString, trabalho);
+        QFETCH(QString, linha);
+        QFETCH(int, quarto);
+        QFETCH(NomeDaTela, seguinte);
         Programa programa;
         povoa(programa);
-        const Trabalho& quartos = trabalhoChamado("rooms");
+        const Trabalho& quartos = trabalhoChamado(trabalho);
         quartos.prepara(programa);
 
         // Once the save is in, another program locks the file, so that the results cannot open, and lets
@@ -438,14 +456,19 @@ private slots:
         QCOMPARE(erros.size(), 1);
         QVERIFY(erros.first().contains("O banco de dados está em uso por outro programa."));
         QVERIFY(quartos.feito());
-        QCOMPARE(programa.tela(), telas::selSelecionamento);
+        QCOMPARE(programa.tela(), quartos.tela);
 
-        // Another try is no other program's change.
+        // Another try is no other program's change, and makes no second project.
+        const double projetos = numeroDe("SELECT count(*) FROM SEL_PROJETO");
         programa.aoAbrirDialogo = nullptr;
-        programa.digitaNaCelula(caixaDoQuarto(QualCampo::TBSFrio), 0, "24");
+        if (quarto >= 0)
+            programa.digitaNaCelula(linha, quarto, "24");
+        else
+            programa.digita(linha, "Rua B");
         programa.clica(quartos.botao);
         QCOMPARE(programa.erros(), QStringList());
-        QCOMPARE(programa.tela(), telas::SelSeqSelecionamento);
+        QCOMPARE(programa.tela(), seguinte);
+        QCOMPARE(numeroDe("SELECT count(*) FROM SEL_PROJETO"), projetos);
     }
 
     void roomsSavedAfterAnotherProgramChangedThemAreRefused_data()
