@@ -13,22 +13,23 @@ using enum CaixaDaFolha;
 
 constexpr int colunaDaOrdem = 1;
 
-Combo* comboDeCapacidade(CaixaDaFolha qual)
-{
-    return new Combo(nomeDaCaixa(qual),
-                     {"SEL_CAPACIDADE", "cod_capacidade, ordem", "dsc_capacidade", "ordem"});
-}
-
-CaixaDeTexto* caixaDecimal(CaixaDaFolha qual)
-{
-    return new CaixaDeTexto(nomeDaCaixa(qual), AjustesDeDecimal{});
-}
-
 } // namespace
 
-selDataSheet::Caixas::Caixas(CaixaDaFolha caixaIni, CaixaDaFolha caixaFim, CaixaDaFolha caixaStep)
-    : ini(caixaDecimal(caixaIni)), fim(caixaDecimal(caixaFim)), step(caixaDecimal(caixaStep))
-{}
+Combo* selDataSheet::lista(CaixaDaFolha qual)
+{
+    return guarda(qual, new Combo(nomeDaCaixa(qual)));
+}
+
+Combo* selDataSheet::listaDeCapacidades(CaixaDaFolha qual)
+{
+    return guarda(qual, new Combo(nomeDaCaixa(qual),
+                                  {"SEL_CAPACIDADE", "cod_capacidade, ordem", "dsc_capacidade", "ordem"}));
+}
+
+CaixaDeTexto* selDataSheet::decimal(CaixaDaFolha qual)
+{
+    return guarda(qual, new CaixaDeTexto(nomeDaCaixa(qual), AjustesDeDecimal{}));
+}
 
 void selDataSheet::Caixas::mostra(const Intervalo& intervalo) const
 {
@@ -38,11 +39,9 @@ void selDataSheet::Caixas::mostra(const Intervalo& intervalo) const
 }
 
 selDataSheet::selDataSheet(PilhaDeTelas& pilha)
-    : Passo(pilha, {.traduzNome = true}), cboCapacidadeIni(comboDeCapacidade(CapacidadeIni)),
-      cboCapacidadeFim(comboDeCapacidade(CapacidadeFim)),
-      cboVelocidadeIni(new Combo(nomeDaCaixa(VelocidadeIni))),
-      cboVelocidadeFim(new Combo(nomeDaCaixa(VelocidadeFim))), txtTBUIni(caixaDecimal(TBUIni)),
-      txtTBUFim(caixaDecimal(TBUFim))
+    : Passo(pilha, {.traduzNome = true}), cboCapacidadeIni(listaDeCapacidades(CapacidadeIni)),
+      cboCapacidadeFim(listaDeCapacidades(CapacidadeFim)), cboVelocidadeIni(lista(VelocidadeIni)),
+      cboVelocidadeFim(lista(VelocidadeFim)), txtTBUIni(decimal(TBUIni)), txtTBUFim(decimal(TBUFim))
 {
     montaTabela();
     aoPreencherLimpa(mDelta, mFluxo);
@@ -126,53 +125,10 @@ EntradasDaFolha selDataSheet::entradas() const
     return {intervalos, txtTBUFim->Value(), ordemIni, ordemFim, int(blocos)};
 }
 
-QWidget* selDataSheet::caixa(CaixaDaFolha qual) const
-{
-    switch (qual) {
-    case CapacidadeIni:
-        return cboCapacidadeIni;
-    case CapacidadeFim:
-        return cboCapacidadeFim;
-    case VelocidadeIni:
-        return cboVelocidadeIni;
-    case VelocidadeFim:
-        return cboVelocidadeFim;
-    case TBSIni:
-        return mTBS.ini;
-    case TBSFim:
-        return mTBS.fim;
-    case TBSStep:
-        return mTBS.step;
-    case TBUIni:
-        return txtTBUIni;
-    case TBUFim:
-        return txtTBUFim;
-    case TAguaIni:
-        return mTAgua.ini;
-    case TAguaFim:
-        return mTAgua.fim;
-    case TAguaStep:
-        return mTAgua.step;
-    case DeltaIni:
-        return mDelta.ini;
-    case DeltaFim:
-        return mDelta.fim;
-    case DeltaStep:
-        return mDelta.step;
-    case FluxoIni:
-        return mFluxo.ini;
-    case FluxoFim:
-        return mFluxo.fim;
-    case FluxoStep:
-        return mFluxo.step;
-    }
-    return nullptr;
-}
-
 void selDataSheet::proximo()
 {
     const EntradasDaFolha lidas = entradas();
-    const auto caixaDe = [this](CaixaDaFolha qual) { return caixa(qual); };
+    const auto caixaDe = [this](CaixaDaFolha qual) { return mCaixaDe.at(qual); };
     if (const std::optional<FalhaDaFolha> falha = fValidaCampos(lidas); !aceita(falha, caixaDe)) {
         for (const auto& [qual, caixas] : mIntervalos) {
             if (qual == falha->invertido)

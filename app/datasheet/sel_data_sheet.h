@@ -5,6 +5,8 @@
 #include "app/ui/nomes_das_telas.h"
 #include "app/ui/passo.h"
 
+#include <map>
+
 /// The ranges of a data sheet: sizes, fan speeds, air and water.
 class selDataSheet : public Passo {
 public:
@@ -15,7 +17,7 @@ public:
 private:
     /// The start, end and step of a range.
     struct Caixas {
-        Caixas(CaixaDaFolha caixaIni, CaixaDaFolha caixaFim, CaixaDaFolha caixaStep);
+        Caixas(CaixaDeTexto* ini, CaixaDeTexto* fim, CaixaDeTexto* step) : ini(ini), fim(fim), step(step) {}
 
         QWidgetList todas() const { return {ini, fim, step}; }
         Intervalo valores() const { return {ini->Value(), fim->Value(), step->Value()}; }
@@ -34,14 +36,30 @@ private:
     void aoSairCopia(CaixaDeTexto* origem, CaixaDeTexto* destino);
     void sCarregaCampos(const Intervalos& intervalos);
     EntradasDaFolha entradas() const;
-    QWidget* caixa(CaixaDaFolha qual) const; ///< Every enumerator has its case, or the build warns.
 
+    /// Keeps a box under its enumerator, for the focus after a refusal.
+    template <typename Caixa>
+    Caixa* guarda(CaixaDaFolha qual, Caixa* caixa)
+    {
+        mCaixaDe[qual] = caixa;
+        return caixa;
+    }
+    // Each makes a box, named after its enumerator, and keeps it so.
+    Combo* lista(CaixaDaFolha qual);
+    Combo* listaDeCapacidades(CaixaDaFolha qual);
+    CaixaDeTexto* decimal(CaixaDaFolha qual);
+
+    std::map<CaixaDaFolha, QWidget*> mCaixaDe; ///< Before the boxes, which it takes as they are made.
     Combo *cboCapacidadeIni, *cboCapacidadeFim, *cboVelocidadeIni, *cboVelocidadeFim;
     CaixaDeTexto *txtTBUIni, *txtTBUFim;
-    const Caixas mTBS{CaixaDaFolha::TBSIni, CaixaDaFolha::TBSFim, CaixaDaFolha::TBSStep};
-    const Caixas mTAgua{CaixaDaFolha::TAguaIni, CaixaDaFolha::TAguaFim, CaixaDaFolha::TAguaStep};
-    const Caixas mDelta{CaixaDaFolha::DeltaIni, CaixaDaFolha::DeltaFim, CaixaDaFolha::DeltaStep};
-    const Caixas mFluxo{CaixaDaFolha::FluxoIni, CaixaDaFolha::FluxoFim, CaixaDaFolha::FluxoStep};
+    const Caixas mTBS{decimal(CaixaDaFolha::TBSIni), decimal(CaixaDaFolha::TBSFim),
+                      decimal(CaixaDaFolha::TBSStep)};
+    const Caixas mTAgua{decimal(CaixaDaFolha::TAguaIni), decimal(CaixaDaFolha::TAguaFim),
+                        decimal(CaixaDaFolha::TAguaStep)};
+    const Caixas mDelta{decimal(CaixaDaFolha::DeltaIni), decimal(CaixaDaFolha::DeltaFim),
+                        decimal(CaixaDaFolha::DeltaStep)};
+    const Caixas mFluxo{decimal(CaixaDaFolha::FluxoIni), decimal(CaixaDaFolha::FluxoFim),
+                        decimal(CaixaDaFolha::FluxoStep)};
     const std::pair<QualIntervalo, const Caixas&> mIntervalos[4] = {{&Intervalos::tbs, mTBS},
                                                                     {&Intervalos::tAgua, mTAgua},
                                                                     {&Intervalos::delta, mDelta},
